@@ -1,0 +1,37 @@
+#include "cli/report.h"
+
+#include <ostream>
+
+namespace cli {
+
+const char* KindName(forms::ControlKind kind) {
+    switch (kind) {
+        case forms::ControlKind::Edit: return "edit";
+        case forms::ControlKind::Combo: return "combo";
+        case forms::ControlKind::Radio: return "radio";
+        case forms::ControlKind::Check: return "check";
+        case forms::ControlKind::Button: return "button";
+        case forms::ControlKind::Label: return "label";
+        case forms::ControlKind::GroupBox: return "frame";
+        case forms::ControlKind::Picture: return "picture";
+    }
+    return "label";
+}
+
+void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
+                     const std::vector<std::string>& messages) {
+    for (const forms::ControlState& state : dialog.Controls()) {
+        if (state.id() == forms::IDC_STATIC) continue;
+        out << state.id() << '\t' << state.control->key << '\t' << dialog.LabelFor(state.id())
+            << '\t' << state.text;
+        std::string flags;
+        if (!state.enabled) flags += " disabled";
+        if (!state.visible) flags += " hidden";
+        if (state.checked) flags += " checked";
+        if (!flags.empty()) out << "\t[" << flags.substr(1) << ']';
+        out << '\n';
+    }
+    for (const std::string& message : messages) out << "message\t" << message << '\n';
+}
+
+}  // namespace cli

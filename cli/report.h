@@ -1,0 +1,24 @@
+#pragma once
+// What the command line prints of an open dialog.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "forms/dialog.h"
+
+namespace cli {
+
+// "edit", "combo", "radio", "check", "button", "label", "picture", "frame".
+const char* KindName(forms::ControlKind kind);
+
+// Every control with an id: one line each (id, key, label, text, and the
+// flags disabled / hidden / checked), then the messages shown, in order.
+void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
+                     const std::vector<std::string>& messages);
+
+// The same as one JSON object.
+void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
+                     const forms::CDialog& dialog, const std::vector<std::string>& messages);
+
+}  // namespace cli

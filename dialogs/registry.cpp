@@ -1,0 +1,39 @@
+#include "dialogs/registry.h"
+
+#include "dialogs/neg_moment_dlg.h"
+#include "res/neg_moment_template.h"
+
+namespace dialogs {
+namespace {
+
+template <class Dialog>
+std::unique_ptr<forms::CDialog> Make(forms::DialogHost* host) {
+    return std::make_unique<Dialog>(host);
+}
+
+}  // namespace
+
+const std::vector<CalculatorEntry>& Calculators() {
+    // One line per calculator, in the order of the list that the command
+    // line prints.
+    static const std::vector<CalculatorEntry> calculators = {
+        {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+    };
+    return calculators;
+}
+
+const CalculatorEntry* FindCalculator(const std::string& name) {
+    for (const CalculatorEntry& entry : Calculators()) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+const CalculatorEntry* FindCalculatorByTemplate(int templateId) {
+    for (const CalculatorEntry& entry : Calculators()) {
+        if (entry.templateId == templateId) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace dialogs

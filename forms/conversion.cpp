@@ -1,0 +1,102 @@
+#include "forms/conversion.h"
+
+#include <cassert>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#if defined(_WIN32)
+#include <locale.h>
+#else
+#include <locale.h>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
+#endif
+
+namespace forms {
+namespace {
+
+#if defined(_WIN32)
+_locale_t CLocale() {
+    static _locale_t locale = _create_locale(LC_NUMERIC, "C");
+    return locale;
+}
+double StrtodC(const char* text, char** end) { return _strtod_l(text, end, CLocale()); }
+long long StrtollC(const char* text, char** end) { return _strtoi64_l(text, end, 10, CLocale()); }
+#else
+locale_t CLocale() {
+    static locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+double StrtodC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+long long StrtollC(const char* text, char** end) { return strtoll_l(text, end, 10, CLocale()); }
+#endif
+
+// The conversions need a terminated string; an input box holds a few dozen
+// characters, so the copy is cheap.
+std::string Terminated(std::string_view text) { return std::string(text); }
+
+int ParseDecimals(std::string_view format) {
+    // Accepts "%0.<n>f" and "%.<n>f".
+    if (format.size() < 4 || format.front() != '%' || format.back() != 'f') return -1;
+    std::string_view body = format.substr(1, format.size() - 2);
+    if (!body.empty() && body.front() == '0') body.remove_prefix(1);
+    if (body.empty() || body.front() != '.') return -1;
+    body.remove_prefix(1);
+    int decimals = -1;
+    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), decimals);
+    if (ec != std::errc() || ptr != body.data() + body.size()) return -1;
+    return decimals;
+}
+
+}  // namespace
+
+double Atof(std::string_view text) {
+    const std::string copy = Terminated(text);
+    char* end = nullptr;
+    return StrtodC(copy.c_str(), &end);
+}
+
+int Atoi(std::string_view text) {
+    const std::string copy = Terminated(text);
+    char* end = nullptr;
+    errno = 0;
+    const long long value = StrtollC(copy.c_str(), &end);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // 1e308 in fixed notation has 309 digits before the point.
+    char buffer[400];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                   decimals);
+    if (ec != std::errc()) return {};
+    return std::string(buffer, ptr);
+}
+
+std::string Format(std::string_view format, double value) {
+    const int decimals = ParseDecimals(format);
+    assert(decimals >= 0 && decimals <= 20 && "Format(double) takes \"%0.<n>f\"");
+    return FormatFixed(value, decimals < 0 ? 6 : decimals);
+}
+
+std::string Format(std::string_view format, int value) {
+    assert(format == "%d" && "Format(int) takes \"%d\"");
+    (void)format;
+    return std::to_string(value);
+}
+
+std::string FormatCount(std::optional<int> count) {
+    return count ? std::to_string(*count) : std::string();
+}
+
+}  // namespace forms

@@ -1,0 +1,411 @@
+#include "forms/dialog.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "forms/hint_tooltip.h"
+
+namespace forms {
+namespace {
+
+// Keeps notifications from the dialog's own controls away while it writes
+// into them.
+class NotificationLock {
+public:
+    explicit NotificationLock(int& counter) : counter_(counter) { ++counter_; }
+    ~NotificationLock() { --counter_; }
+    NotificationLock(const NotificationLock&) = delete;
+    NotificationLock& operator=(const NotificationLock&) = delete;
+
+private:
+    int& counter_;
+};
+
+bool IsUsable(const ControlState* state) {
+    return state != nullptr && state->enabled && state->visible;
+}
+
+}  // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, DialogHost* host)
+    : template_(&dialogTemplate), host_(host) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::Create() {
+    assert(!created_ && "a dialog is created once");
+    if (created_) return;
+    controls_.clear();
+    controls_.reserve(template_->controls.size());
+    for (const ControlTemplate& control : template_->controls) {
+        ControlState state;
+        state.control = &control;
+        state.text = control.text;
+        state.enabled = (control.style & kDisabled) == 0;
+        state.visible = (control.style & kHidden) == 0;
+        controls_.push_back(std::move(state));
+    }
+    created_ = true;
+    Touch();
+    OnInitDialog();
+}
+
+int CDialog::DoModal() {
+    if (host_ != nullptr) return host_->RunModal(*this);
+    if (!created_) Create();
+    return IDCANCEL;
+}
+
+// --- users ---------------------------------------------------------------
+
+bool CDialog::UserSetText(int id, const std::string& text) {
+    ControlState* state = MutableState(id);
+    if (!IsUsable(state)) return false;
+    if (state->kind() == ControlKind::Edit) {
+        if (state->control->style & kReadOnly) return false;
+        state->text = text;
+        Touch();
+        Deliver(Notification::EN_CHANGE, id);
+        return true;
+    }
+    if (state->kind() == ControlKind::Combo && !(state->control->style & kDropList)) {
+        // Typing into the field of a drop-down selects the entry it matches
+        // exactly, or none.
+        state->text = text;
+        auto match = std::find(state->items.begin(), state->items.end(), text);
+        state->currentSelection =
+            match == state->items.end() ? -1 : static_cast<int>(match - state->items.begin());
+        Touch();
+        Deliver(Notification::CBN_EDITCHANGE, id);
+        return true;
+    }
+    return false;
+}
+
+bool CDialog::UserSelect(int id, int index) {
+    ControlState* state = MutableState(id);
+    if (!IsUsable(state) || state->kind() != ControlKind::Combo) return false;
+    if (index < 0 || index >= static_cast<int>(state->items.size())) return false;
+    state->currentSelection = index;
+    state->text = state->items[static_cast<size_t>(index)];
+    Touch();
+    Deliver(Notification::CBN_SELCHANGE, id);
+    return true;
+}
+
+bool CDialog::UserSelectText(int id, const std::string& entryText) {
+    const int index = FindStringExact(id, entryText);
+    return index >= 0 && UserSelect(id, index);
+}
+
+bool CDialog::UserClick(int id) {
+    ControlState* state = MutableState(id);
+    if (!IsUsable(state)) return false;
+    switch (state->kind()) {
+        case ControlKind::Radio:
+            for (int member : RadioGroupOf(id)) MutableState(member)->checked = (member == id);
+            break;
+        case ControlKind::Check:
+            state->checked = !state->checked;
+            break;
+        case ControlKind::Button:
+            if (id == IDOK) {
+                OnOK();
+                return true;
+            }
+            if (id == IDCANCEL) {
+                OnCancel();
+                return true;
+            }
+            break;
+        default:
+            return false;
+    }
+    Touch();
+    Deliver(Notification::BN_CLICKED, id);
+    return true;
+}
+
+void CDialog::UserPressEnter() {
+    // A dialog without a default button of its own treats Enter as OK.
+    for (const ControlState& state : controls_) {
+        if (state.kind() == ControlKind::Button && (state.control->style & kDefault) &&
+            state.id() != IDOK && IsUsable(&state)) {
+            UserClick(state.id());
+            return;
+        }
+    }
+    OnOK();
+}
+
+void CDialog::UserPressEscape() { OnCancel(); }
+
+// --- state -----------------------------------------------------------------
+
+const ControlState* CDialog::State(int id) const {
+    if (id == IDC_STATIC) return nullptr;
+    for (const ControlState& state : controls_) {
+        if (state.id() == id) return &state;
+    }
+    return nullptr;
+}
+
+ControlState* CDialog::MutableState(int id) {
+    return const_cast<ControlState*>(static_cast<const CDialog*>(this)->State(id));
+}
+
+std::string CDialog::LabelFor(int id) const {
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [id](const ControlState& s) { return s.id() == id; });
+    if (it == controls_.end()) return {};
+    switch (it->kind()) {
+        case ControlKind::Edit:
+        case ControlKind::Combo:
+        case ControlKind::Picture:
+            break;
+        default:
+            return it->text;
+    }
+    // The caption of an edit box or a list is the label just before it in
+    // the template.
+    while (it != controls_.begin()) {
+        --it;
+        if (it->kind() == ControlKind::Label) return it->text;
+        if (it->kind() != ControlKind::GroupBox) break;
+    }
+    return {};
+}
+
+// --- the dialog's code -----------------------------------------------------
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    NotificationLock lock(notificationLock_);
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(&dx);
+    return true;
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+    const ControlState* state = State(id);
+    return state ? state->text : std::string();
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text) {
+    ControlState* state = MutableState(id);
+    if (state == nullptr) return;
+    state->text = text;
+    if (state->kind() == ControlKind::Combo) {
+        state->currentSelection = FindStringExact(id, text);
+    }
+    Touch();
+    // Setting the text of an edit box raises its change notification, as a
+    // user's edit does; inside a data exchange it is held back.
+    if (state->kind() == ControlKind::Edit) Deliver(Notification::EN_CHANGE, id);
+}
+
+void CDialog::EnableWindow(int id, bool enable) {
+    if (ControlState* state = MutableState(id); state && state->enabled != enable) {
+        state->enabled = enable;
+        Touch();
+    }
+}
+
+bool CDialog::IsWindowEnabled(int id) const {
+    const ControlState* state = State(id);
+    return state && state->enabled;
+}
+
+void CDialog::ShowWindow(int id, bool show) {
+    if (ControlState* state = MutableState(id); state && state->visible != show) {
+        state->visible = show;
+        Touch();
+    }
+}
+
+bool CDialog::IsWindowVisible(int id) const {
+    const ControlState* state = State(id);
+    return state && state->visible;
+}
+
+void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
+    for (ControlState& state : controls_) {
+        if (state.kind() != ControlKind::Radio && state.kind() != ControlKind::Check) continue;
+        if (state.id() >= firstId && state.id() <= lastId) state.checked = (state.id() == checkId);
+    }
+    Touch();
+}
+
+int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
+    for (int id = firstId; id <= lastId; ++id) {
+        const ControlState* state = State(id);
+        if (state && state->checked) return id;
+    }
+    return 0;
+}
+
+void CDialog::CheckDlgButton(int id, bool check) {
+    if (ControlState* state = MutableState(id); state && state->checked != check) {
+        state->checked = check;
+        Touch();
+    }
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const {
+    const ControlState* state = State(id);
+    return state && state->checked;
+}
+
+void CDialog::GotoDlgCtrl(int id) {
+    const ControlState* state = State(id);
+    const bool selectAll = state && state->kind() == ControlKind::Edit;
+    const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
+    focusRequest_ = FocusRequest{id, selectAll, serial};
+    Touch();
+}
+
+void CDialog::SetFocus(int id) {
+    const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
+    focusRequest_ = FocusRequest{id, false, serial};
+    Touch();
+}
+
+void CDialog::SetSel(int id) {
+    if (focusRequest_ && focusRequest_->controlId == id) {
+        focusRequest_->selectAll = true;
+        ++focusRequest_->serial;
+    } else {
+        const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
+        // Selecting without focus shows once the box gets the focus.
+        focusRequest_ = FocusRequest{id, true, serial};
+    }
+    Touch();
+}
+
+void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
+    if (host_ == nullptr) return;
+    host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
+}
+
+void CDialog::EndDialog(int result) {
+    endResult_ = result;
+    Touch();
+}
+
+int CDialog::AddString(int id, const std::string& entry) {
+    ControlState* state = MutableState(id);
+    if (state == nullptr || state->kind() != ControlKind::Combo) return -1;
+    state->items.push_back(entry);
+    Touch();
+    return static_cast<int>(state->items.size()) - 1;
+}
+
+void CDialog::ResetContent(int id) {
+    ControlState* state = MutableState(id);
+    if (state == nullptr || state->kind() != ControlKind::Combo) return;
+    state->items.clear();
+    state->currentSelection = -1;
+    state->text.clear();
+    Touch();
+}
+
+int CDialog::SetCurSel(int id, int index) {
+    ControlState* state = MutableState(id);
+    if (state == nullptr || state->kind() != ControlKind::Combo) return -1;
+    if (index < 0 || index >= static_cast<int>(state->items.size())) {
+        state->currentSelection = -1;
+        state->text.clear();
+        Touch();
+        return -1;
+    }
+    state->currentSelection = index;
+    state->text = state->items[static_cast<size_t>(index)];
+    Touch();
+    return index;
+}
+
+int CDialog::GetCurSel(int id) const {
+    const ControlState* state = State(id);
+    return state ? state->currentSelection : -1;
+}
+
+int CDialog::GetCount(int id) const {
+    const ControlState* state = State(id);
+    return state ? static_cast<int>(state->items.size()) : 0;
+}
+
+std::string CDialog::GetLBText(int id, int index) const {
+    const ControlState* state = State(id);
+    if (state == nullptr || index < 0 || index >= static_cast<int>(state->items.size())) return {};
+    return state->items[static_cast<size_t>(index)];
+}
+
+int CDialog::FindStringExact(int id, const std::string& entry) const {
+    const ControlState* state = State(id);
+    if (state == nullptr) return -1;
+    auto match = std::find(state->items.begin(), state->items.end(), entry);
+    return match == state->items.end() ? -1 : static_cast<int>(match - state->items.begin());
+}
+
+std::vector<int> CDialog::RadioGroupOf(int id) const {
+    // A group runs from a radio button with the group style through the
+    // radio buttons that follow it in the template, up to the next group.
+    std::vector<int> group;
+    bool found = false;
+    for (const ControlState& state : controls_) {
+        const bool isRadio = state.kind() == ControlKind::Radio;
+        const bool startsGroup = (state.control->style & kGroup) != 0 || !isRadio;
+        if (startsGroup) {
+            if (found) break;
+            group.clear();
+        }
+        if (isRadio) {
+            group.push_back(state.id());
+            if (state.id() == id) found = true;
+        }
+    }
+    if (!found) group.clear();
+    return group;
+}
+
+// --- defaults of the framework ---------------------------------------------
+
+void CDialog::DoDataExchange(CDataExchange* pDX) { (void)pDX; }
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnCommand(Notification code, int id) {
+    (void)code;
+    (void)id;
+    return false;
+}
+
+void CDialog::Deliver(Notification code, int id) {
+    if (notificationLock_ > 0) return;
+    OnCommand(code, id);
+}
+
+// --- the recording host ------------------------------------------------------
+
+int RecordingHost::RunModal(CDialog& dialog) {
+    modalRuns.push_back(dialog.GetTemplate().id);
+    if (!dialog.IsCreated()) dialog.Create();
+    return IDCANCEL;
+}
+
+std::vector<std::string> RecordingHost::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& message : messages) texts.push_back(message.text);
+    return texts;
+}
+
+}  // namespace forms

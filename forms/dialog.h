@@ -1,0 +1,197 @@
+#pragma once
+// The dialog model: a calculator dialog without a GUI toolkit.
+//
+// A CDialog is built from its template and holds the state of every control
+// (text, enabled, shown, checked, list entries and selection) by id. Derived
+// dialogs are written in the manner of a classic dialog class: control and
+// text members bound in DoDataExchange, a static message map from
+// (notification, control id) to handler, and handlers that call UpdateData.
+//
+// Two kinds of callers drive it:
+//  - users (the wx view, the command line, the tests) through the User...
+//    operations, each of which changes a control as a person would and
+//    delivers the notification that the change raises;
+//  - the dialog's own code through the MFC-like operations (SetDlgItemText,
+//    EnableWindow, CheckRadioButton, ...).
+// While a data exchange runs, notifications from the dialog's own controls are
+// not delivered, so writing texts never re-enters a change handler.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/dialog_host.h"
+#include "forms/dialog_template.h"
+
+namespace forms {
+
+using CString = std::string;
+
+enum class Notification {
+    EN_CHANGE,       // edit text changed
+    CBN_SELCHANGE,   // drop-down selection changed by the user
+    CBN_EDITCHANGE,  // typing field of a drop-down changed by the user
+    BN_CLICKED,      // radio button, check box or push button clicked
+};
+
+struct ControlState {
+    const ControlTemplate* control = nullptr;  // id, kind, key, position, style
+    std::string text;                           // edit text, caption, combo field, picture id
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;                       // radio buttons and check boxes
+    std::vector<std::string> items;             // drop-downs
+    int currentSelection = -1;                  // drop-downs; -1 = none
+
+    int id() const { return control->id; }
+    ControlKind kind() const { return control->kind; }
+};
+
+// A request of the dialog's code to move the focus (and select the text).
+struct FocusRequest {
+    int controlId = 0;
+    bool selectAll = false;
+    unsigned serial = 0;  // grows with every request, so a view sees a repeat
+};
+
+class CDialog;
+class CHintToolTip;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;  // true: controls -> members; false: members -> controls
+};
+
+class CDialog {
+public:
+    CDialog(const DialogTemplate& dialogTemplate, DialogHost* host);
+    virtual ~CDialog();
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    const DialogTemplate& GetTemplate() const { return *template_; }
+    DialogHost* Host() const { return host_; }
+
+    // Builds the controls from the template and runs OnInitDialog. Called once
+    // by whoever shows the dialog (the host of a modal run, the command line).
+    void Create();
+    bool IsCreated() const { return created_; }
+
+    // Runs this dialog modally through the host; returns the id that ended it.
+    int DoModal();
+
+    // --- what a user does -------------------------------------------------
+    // Each returns false (and changes nothing) when a person could not do it:
+    // no such control, a control of another kind, disabled or hidden.
+    bool UserSetText(int id, const std::string& text);  // edit, or typing field of a combo
+    bool UserSelect(int id, int index);                 // drop-down entry
+    bool UserSelectText(int id, const std::string& entryText);
+    bool UserClick(int id);                             // radio, check box, push button
+    void UserPressEnter();                              // the default button: OK
+    void UserPressEscape();                             // Esc and the close box: Cancel
+
+    // --- what a user sees ---------------------------------------------------
+    const std::vector<ControlState>& Controls() const { return controls_; }
+    const ControlState* State(int id) const;
+    std::string LabelFor(int id) const;  // the caption a person reads next to the control
+    const CHintToolTip* HintTool() const { return hintTool_; }
+    std::optional<FocusRequest> LastFocusRequest() const { return focusRequest_; }
+    bool IsEnded() const { return endResult_.has_value(); }
+    std::optional<int> EndResult() const { return endResult_; }
+    // Changes whenever any control state changes, so a view can skip a sync.
+    unsigned Revision() const { return revision_; }
+
+    // --- what the dialog's code does -----------------------------------------
+    bool UpdateData(bool saveAndValidate = true);
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
+    void EnableWindow(int id, bool enable);
+    bool IsWindowEnabled(int id) const;
+    void ShowWindow(int id, bool show);
+    bool IsWindowVisible(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    int GetCheckedRadioButton(int firstId, int lastId) const;  // 0 when none
+    void CheckDlgButton(int id, bool check);
+    bool IsDlgButtonChecked(int id) const;
+    void GotoDlgCtrl(int id);  // focus; an edit box also gets its whole text selected
+    void SetFocus(int id);
+    void SetSel(int id);       // select the whole text of an edit box
+    void MessageBox(const std::string& text, MessageIcon icon = MessageIcon::Warning);
+    void EndDialog(int result);
+
+    // Drop-down list operations (CComboBox forwards here).
+    int AddString(int id, const std::string& entry);
+    void ResetContent(int id);
+    int SetCurSel(int id, int index);  // -1 clears; returns the index or -1
+    int GetCurSel(int id) const;
+    int GetCount(int id) const;
+    std::string GetLBText(int id, int index) const;
+    int FindStringExact(int id, const std::string& entry) const;  // -1 when absent
+
+    // The radio group that a radio button belongs to, in template order.
+    std::vector<int> RadioGroupOf(int id) const;
+
+    // Internal, for DDX and the hint tool tip.
+    ControlState* MutableState(int id);
+    void AttachHintTool(CHintToolTip* tool) { hintTool_ = tool; }
+    void Touch() { ++revision_; }
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // The default initialisation binds the members and shows their values
+    // (UpdateData(false)). Derived dialogs call it first.
+    virtual bool OnInitDialog();
+    // Enter: reads all controls into the members, then ends with IDOK.
+    virtual void OnOK();
+    // Esc and the close box: ends with IDCANCEL.
+    virtual void OnCancel();
+    // Delivers a notification to the handler of the message map; returns
+    // false when the map has none. Derived dialogs forward to their map.
+    virtual bool OnCommand(Notification code, int id);
+
+private:
+    void Deliver(Notification code, int id);
+
+    const DialogTemplate* template_;
+    DialogHost* host_;
+    std::vector<ControlState> controls_;
+    bool created_ = false;
+    int notificationLock_ = 0;
+    unsigned revision_ = 0;
+    std::optional<FocusRequest> focusRequest_;
+    std::optional<int> endResult_;
+    CHintToolTip* hintTool_ = nullptr;
+};
+
+// The static message map of one dialog class.
+template <class Dialog>
+struct MessageMapEntry {
+    Notification code;
+    int id;
+    void (Dialog::*handler)();
+};
+
+template <class Dialog>
+class MessageMap {
+public:
+    MessageMap(std::initializer_list<MessageMapEntry<Dialog>> entries) : entries_(entries) {}
+    bool Dispatch(Dialog& dialog, Notification code, int id) const {
+        for (const auto& entry : entries_) {
+            if (entry.code == code && entry.id == id) {
+                (dialog.*entry.handler)();
+                return true;
+            }
+        }
+        return false;
+    }
+    const std::vector<MessageMapEntry<Dialog>>& Entries() const { return entries_; }
+
+private:
+    std::vector<MessageMapEntry<Dialog>> entries_;
+};
+
+}  // namespace forms

@@ -1,0 +1,62 @@
+#pragma once
+// What a dialog model needs from the outside world: message boxes and the
+// running of other dialogs. The wx view implements it with real modal
+// windows; the command line and the tests record what was asked, in order.
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class CDialog;
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+struct Message {
+    std::string text;
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+};
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    // The title of every message box: the application's name.
+    virtual std::string ApplicationName() const = 0;
+
+    // Shows a message box with one OK button; returns once it is dismissed.
+    virtual void ShowMessage(const Message& message) = 0;
+
+    // Runs another dialog modally (it is created from its template and
+    // initialised by the host) and returns the id that ended it.
+    virtual int RunModal(CDialog& dialog) = 0;
+
+    // A modeless dialog owned by another one was shown or hidden.
+    virtual void ModelessVisibilityChanged(CDialog& dialog, bool visible) {
+        (void)dialog;
+        (void)visible;
+    }
+};
+
+// A host without a display: records every message and every dialog run.
+// A nested modal run initialises the dialog and ends it at once with IDCANCEL.
+class RecordingHost : public DialogHost {
+public:
+    explicit RecordingHost(std::string applicationName = "tavrin")
+        : applicationName_(std::move(applicationName)) {}
+
+    std::string ApplicationName() const override { return applicationName_; }
+    void ShowMessage(const Message& message) override { messages.push_back(message); }
+    int RunModal(CDialog& dialog) override;
+
+    std::vector<std::string> MessageTexts() const;
+
+    std::vector<Message> messages;
+    std::vector<int> modalRuns;  // template ids, in order
+
+private:
+    std::string applicationName_;
+};
+
+}  // namespace forms
