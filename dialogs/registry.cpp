@@ -2,6 +2,7 @@
 
 #include "dialogs/neg_moment_dlg.h"
 #include "res/neg_moment_template.h"
+// (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
 namespace {
@@ -18,6 +19,9 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        // (each calculator adds its line above this one, keeping the order:
+        //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
+        //  circ-ecc, tension, params)
     };
     return calculators;
 }

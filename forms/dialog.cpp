@@ -30,7 +30,9 @@ bool IsUsable(const ControlState* state) {
 CDialog::CDialog(const DialogTemplate& dialogTemplate, DialogHost* host)
     : template_(&dialogTemplate), host_(host) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() {
+    if (host_ != nullptr) host_->DialogDestroyed(*this);
+}
 
 void CDialog::Create() {
     assert(!created_ && "a dialog is created once");
@@ -54,6 +56,13 @@ int CDialog::DoModal() {
     if (host_ != nullptr) return host_->RunModal(*this);
     if (!created_) Create();
     return IDCANCEL;
+}
+
+void CDialog::ShowModeless(bool show) {
+    if (!created_) Create();
+    modelessShown_ = show;
+    Touch();
+    if (host_ != nullptr) host_->ModelessVisibilityChanged(*this, show);
 }
 
 // --- users ---------------------------------------------------------------

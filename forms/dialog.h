@@ -84,6 +84,11 @@ public:
     // Runs this dialog modally through the host; returns the id that ended it.
     int DoModal();
 
+    // Shows or hides this dialog as a modeless window (created on first use);
+    // its owner holds it by value, so it lives as long as the owner.
+    void ShowModeless(bool show);
+    bool IsModelessShown() const { return modelessShown_; }
+
     // --- what a user does -------------------------------------------------
     // Each returns false (and changes nothing) when a person could not do it:
     // no such control, a control of another kind, disabled or hidden.
@@ -165,6 +170,7 @@ private:
     std::optional<FocusRequest> focusRequest_;
     std::optional<int> endResult_;
     CHintToolTip* hintTool_ = nullptr;
+    bool modelessShown_ = false;
 };
 
 // The static message map of one dialog class.

@@ -32,11 +32,15 @@ public:
     // initialised by the host) and returns the id that ended it.
     virtual int RunModal(CDialog& dialog) = 0;
 
-    // A modeless dialog owned by another one was shown or hidden.
+    // A modeless dialog (owned by another dialog, as the box girder owns its
+    // chart window) was shown or hidden through CDialog::ShowModeless.
     virtual void ModelessVisibilityChanged(CDialog& dialog, bool visible) {
         (void)dialog;
         (void)visible;
     }
+
+    // A dialog model is being destroyed: a view of it must go first.
+    virtual void DialogDestroyed(CDialog& dialog) { (void)dialog; }
 };
 
 // A host without a display: records every message and every dialog run.

@@ -1,0 +1,10 @@
+#include "res/images_internal.h"
+
+namespace res {
+
+const std::vector<ImageEntry>& BoxGirderImages() {
+    static const std::vector<ImageEntry> images = {};
+    return images;
+}
+
+}  // namespace res
