@@ -14,6 +14,7 @@ const char* KindName(forms::ControlKind kind) {
         case forms::ControlKind::Label: return "label";
         case forms::ControlKind::GroupBox: return "frame";
         case forms::ControlKind::Picture: return "picture";
+        case forms::ControlKind::Custom: return "picture";
     }
     return "label";
 }

@@ -24,6 +24,7 @@ enum class ControlKind {
     Label,     // static text
     GroupBox,  // frame around a group of controls, with or without a title
     Picture,   // static picture (an image of res/)
+    Custom,    // a control that the view draws itself; text names its class
 };
 
 // Style flags of a control; they combine with |.
@@ -93,6 +94,12 @@ inline ControlTemplate GroupBox(const std::string& text, Rect rect, int id = IDC
 // text: the id of the image (res/images.h) as decimal text.
 inline ControlTemplate Picture(int id, int imageId, Rect rect, const std::string& key = {}) {
     return {id, ControlKind::Picture, std::to_string(imageId), rect, kNoStyle, key};
+}
+
+// A control drawn by the view (the ρ chart); className picks the widget that
+// the wx view registers for it (shell/custom_controls.cpp).
+inline ControlTemplate Custom(int id, const std::string& className, Rect rect) {
+    return {id, ControlKind::Custom, className, rect, kNoStyle, {}};
 }
 
 struct DialogTemplate {
