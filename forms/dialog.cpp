@@ -60,6 +60,7 @@ int CDialog::DoModal() {
 
 void CDialog::ShowModeless(bool show) {
     if (!created_) Create();
+    if (show) endResult_.reset();  // a hidden modeless dialog can be shown again
     modelessShown_ = show;
     Touch();
     if (host_ != nullptr) host_->ModelessVisibilityChanged(*this, show);

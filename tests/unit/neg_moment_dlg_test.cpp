@@ -31,6 +31,8 @@ struct EditCase {
     std::string expected;
 };
 
+void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.name; }
+
 class NegMomentEdits : public NegMomentDialog, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(NegMomentEdits, RecomputesOnEveryEdit) {

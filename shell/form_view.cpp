@@ -1,0 +1,378 @@
+#include "shell/form_view.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+#include <wx/valtext.h>
+
+#include <algorithm>
+
+#include "forms/hint_tooltip.h"
+#include "res/images.h"
+#include "shell/custom_controls.h"
+#include "shell/dialog_font.h"
+#include "shell/wx_text.h"
+
+namespace shell {
+namespace {
+
+using forms::ControlKind;
+using forms::ControlState;
+
+// Guards the writing of model state into widgets, during which widget events
+// are the program's own and must not go back to the model.
+class SyncGuard {
+public:
+    explicit SyncGuard(int& counter) : counter_(counter) { ++counter_; }
+    ~SyncGuard() { --counter_; }
+    SyncGuard(const SyncGuard&) = delete;
+    SyncGuard& operator=(const SyncGuard&) = delete;
+
+private:
+    int& counter_;
+};
+
+bool Has(const ControlState& state, forms::Style style) {
+    return (state.control->style & style) != 0;
+}
+
+wxBitmapBundle PictureBundle(const std::string& imageIdText, const wxSize& size) {
+    const std::string_view svg = res::FindImage(std::atoi(imageIdText.c_str()));
+    if (svg.empty()) return {};
+    const std::string copy(svg);
+    return wxBitmapBundle::FromSVG(copy.c_str(), size);
+}
+
+wxArrayString ToArray(const std::vector<std::string>& items) {
+    wxArrayString array;
+    for (const std::string& item : items) array.Add(FromUtf8(item));
+    return array;
+}
+
+}  // namespace
+
+int ToWxId(int controlId) {
+    if (controlId == forms::IDOK) return wxID_OK;
+    if (controlId == forms::IDCANCEL) return wxID_CANCEL;
+    if (controlId == forms::IDC_STATIC) return wxID_ANY;
+    return controlId;
+}
+
+int FromWxId(int wxId) {
+    if (wxId == wxID_OK) return forms::IDOK;
+    if (wxId == wxID_CANCEL) return forms::IDCANCEL;
+    return wxId;
+}
+
+FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
+    : model_(model), modeless_(modeless) {
+    const long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU;
+    Create(parent, wxID_ANY, FromUtf8(model_.GetTemplate().caption), wxDefaultPosition,
+           wxDefaultSize, style);
+    // The font is set before any child exists: dialog units are measured in it.
+    SetFont(DialogFont());
+    SetClientSize(ConvertDialogToPixels(
+        wxSize(model_.GetTemplate().width, model_.GetTemplate().height)));
+    CreateWidgets();
+    FitToChildren();
+    Bind(wxEVT_CHAR_HOOK, &FormView::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &FormView::OnClose, this);
+    SyncFromModel();
+    Centre();
+}
+
+FormView::~FormView() = default;
+
+wxWindow* FormView::Widget(int controlId) const {
+    const auto& controls = model_.Controls();
+    for (size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {
+        if (controls[i].id() == controlId) return widgets_[i];
+    }
+    return nullptr;
+}
+
+void FormView::CreateWidgets() {
+    SyncGuard guard(syncing_);
+    const auto& controls = model_.Controls();
+    widgets_.assign(controls.size(), nullptr);
+    shownPictures_.assign(controls.size(), std::string());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const ControlState& state = controls[i];
+        const forms::Rect& r = state.control->rect;
+        const wxPoint pos = ConvertDialogToPixels(wxPoint(r.x, r.y));
+        wxSize size = ConvertDialogToPixels(wxSize(r.width, r.height));
+        const int id = ToWxId(state.id());
+        const wxString text = FromUtf8(state.text);
+        wxWindow* widget = nullptr;
+        switch (state.kind()) {
+            case ControlKind::Edit: {
+                long style = Has(state, forms::kAlignLeft) ? wxTE_LEFT : wxTE_RIGHT;
+                if (Has(state, forms::kReadOnly)) style |= wxTE_READONLY;
+                auto* edit = new wxTextCtrl(this, id, text, pos, size, style);
+                if (Has(state, forms::kNumber)) {
+                    edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+                }
+                size.y = std::max(size.y, edit->GetBestSize().y);
+                edit->SetSize(size);
+                widget = edit;
+                break;
+            }
+            case ControlKind::Combo: {
+                const long style = Has(state, forms::kDropList) ? wxCB_READONLY : wxCB_DROPDOWN;
+                auto* combo = new wxComboBox(this, id, wxString(), pos, wxDefaultSize,
+                                             ToArray(state.items), style);
+                combo->SetSize(wxSize(size.x, combo->GetBestSize().y));
+                widget = combo;
+                break;
+            }
+            case ControlKind::Radio:
+                // The model checks and unchecks the buttons of a group itself.
+                widget = new wxRadioButton(this, id, text, pos, size, wxRB_SINGLE);
+                break;
+            case ControlKind::Check:
+                widget = new wxCheckBox(this, id, text, pos, size);
+                break;
+            case ControlKind::Button: {
+                auto* button = new wxButton(this, id, text, pos, size);
+                if (Has(state, forms::kDefault)) button->SetDefault();
+                widget = button;
+                break;
+            }
+            case ControlKind::Label: {
+                long style = 0;
+                if (Has(state, forms::kAlignCenter)) style = wxALIGN_CENTRE_HORIZONTAL;
+                if (Has(state, forms::kAlignRight)) style = wxALIGN_RIGHT;
+                // A left-aligned label keeps its text's best width: fonts
+                // wider than the template's would clip it.
+                const wxSize labelSize = style ? size : wxDefaultSize;
+                auto* label = new wxStaticText(this, id, wxString(), pos, labelSize,
+                                               style | (style ? wxST_NO_AUTORESIZE : 0));
+                label->SetLabelText(text);
+                widget = label;
+                break;
+            }
+            case ControlKind::GroupBox:
+                widget = new wxStaticBox(this, id, text, pos, size);
+                break;
+            case ControlKind::Picture:
+                widget = new wxStaticBitmap(this, id, PictureBundle(state.text, size), pos, size);
+                shownPictures_[i] = state.text;
+                break;
+            case ControlKind::Custom:
+                if (CustomControlFactory factory = FindCustomControl(state.text)) {
+                    widget = factory(this, model_, state.id(), wxRect(pos, size));
+                }
+                if (widget == nullptr) widget = new wxPanel(this, id, pos, size);
+                break;
+        }
+        widgets_[i] = widget;
+        BindEvents(widget, state);
+    }
+    ApplyHints();
+}
+
+void FormView::FitToChildren() {
+    // GTK's widgets can be taller and its labels wider than the template
+    // foresees: grow the client area to hold every control with a margin.
+    wxSize client = GetClientSize();
+    const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
+    for (wxWindow* widget : widgets_) {
+        if (widget == nullptr) continue;
+        const wxRect rect = widget->GetRect();
+        client.x = std::max(client.x, rect.GetRight() + margin.x);
+        client.y = std::max(client.y, rect.GetBottom() + margin.y);
+    }
+    SetClientSize(client);
+}
+
+void FormView::ApplyHints() {
+    const forms::CHintToolTip* tool = model_.HintTool();
+    if (tool == nullptr || !tool->IsActive()) return;
+    for (const forms::Hint& hint : tool->Hints()) {
+        if (wxWindow* widget = Widget(hint.controlId)) widget->SetToolTip(FromUtf8(hint.text));
+    }
+    appliedHints_ = tool->Hints().size();
+}
+
+void FormView::BindEvents(wxWindow* widget, const ControlState& state) {
+    const int id = state.id();
+    switch (state.kind()) {
+        case ControlKind::Edit:
+            widget->Bind(wxEVT_TEXT, [this, id, widget](wxCommandEvent&) {
+                if (syncing_) return;
+                model_.UserSetText(id, ToUtf8(static_cast<wxTextCtrl*>(widget)->GetValue()));
+                AfterUserAction();
+            });
+            break;
+        case ControlKind::Combo:
+            widget->Bind(wxEVT_COMBOBOX, [this, id, widget](wxCommandEvent&) {
+                if (syncing_) return;
+                model_.UserSelect(id, static_cast<wxComboBox*>(widget)->GetSelection());
+                AfterUserAction();
+            });
+            if (!Has(state, forms::kDropList)) {
+                widget->Bind(wxEVT_TEXT, [this, id, widget](wxCommandEvent&) {
+                    if (syncing_) return;
+                    model_.UserSetText(id, ToUtf8(static_cast<wxComboBox*>(widget)->GetValue()));
+                    AfterUserAction();
+                });
+            }
+            break;
+        case ControlKind::Radio:
+            widget->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
+                if (syncing_) return;
+                model_.UserClick(id);
+                AfterUserAction();
+            });
+            break;
+        case ControlKind::Check:
+            widget->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
+                if (syncing_) return;
+                model_.UserClick(id);
+                AfterUserAction();
+            });
+            break;
+        case ControlKind::Button:
+            widget->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+                model_.UserClick(id);
+                AfterUserAction();
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void FormView::AfterUserAction() {
+    SyncFromModel();
+    if (!model_.IsEnded()) return;
+    if (modeless_) {
+        if (model_.IsModelessShown()) model_.ShowModeless(false);
+        Hide();
+    } else if (IsModal()) {
+        EndModal(ToWxId(*model_.EndResult()));
+    }
+}
+
+void FormView::SyncFromModel() {
+    if (model_.Revision() != syncedRevision_) {
+        SyncGuard guard(syncing_);
+        syncedRevision_ = model_.Revision();
+        for (size_t i = 0; i < widgets_.size(); ++i) SyncControl(i);
+        const forms::CHintToolTip* tool = model_.HintTool();
+        if (tool && tool->IsActive() && tool->Hints().size() != appliedHints_) ApplyHints();
+    }
+    const std::optional<forms::FocusRequest> request = model_.LastFocusRequest();
+    if (request && request->serial != appliedFocusSerial_) {
+        appliedFocusSerial_ = request->serial;
+        if (wxWindow* widget = Widget(request->controlId)) {
+            widget->SetFocus();
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(widget); edit && request->selectAll) {
+                edit->SelectAll();
+                edit->ShowPosition(edit->GetLastPosition());
+            }
+        }
+    }
+}
+
+void FormView::SyncControl(size_t index) {
+    const ControlState& state = model_.Controls()[index];
+    wxWindow* widget = widgets_[index];
+    if (widget == nullptr) return;
+    if (widget->IsEnabled() != state.enabled) widget->Enable(state.enabled);
+    if (widget->IsShown() != state.visible) widget->Show(state.visible);
+    const wxString text = FromUtf8(state.text);
+    switch (state.kind()) {
+        case ControlKind::Edit: {
+            auto* edit = static_cast<wxTextCtrl*>(widget);
+            // Only a differing text is replaced: the box being typed in keeps
+            // its caret and selection.
+            if (edit->GetValue() != text) edit->ChangeValue(text);
+            break;
+        }
+        case ControlKind::Combo: {
+            auto* combo = static_cast<wxComboBox*>(widget);
+            const wxArrayString items = ToArray(state.items);
+            if (combo->GetStrings() != items) combo->Set(items);
+            if (combo->GetSelection() != state.currentSelection) {
+                combo->SetSelection(state.currentSelection);
+            }
+            if (!Has(state, forms::kDropList) && combo->GetValue() != text) {
+                combo->ChangeValue(text);
+            }
+            break;
+        }
+        case ControlKind::Radio: {
+            auto* radio = static_cast<wxRadioButton*>(widget);
+            if (radio->GetValue() != state.checked) radio->SetValue(state.checked);
+            break;
+        }
+        case ControlKind::Check: {
+            auto* check = static_cast<wxCheckBox*>(widget);
+            if (check->GetValue() != state.checked) check->SetValue(state.checked);
+            break;
+        }
+        case ControlKind::Label:
+        case ControlKind::GroupBox:
+        case ControlKind::Button: {
+            auto* control = static_cast<wxControl*>(widget);
+            if (control->GetLabelText() != text) control->SetLabelText(text);
+            break;
+        }
+        case ControlKind::Picture:
+            if (shownPictures_[index] != state.text) SetPicture(index);
+            break;
+        case ControlKind::Custom:
+            widget->Refresh();
+            break;
+    }
+}
+
+void FormView::SetPicture(size_t index) {
+    const ControlState& state = model_.Controls()[index];
+    auto* picture = static_cast<wxStaticBitmap*>(widgets_[index]);
+    picture->SetBitmap(PictureBundle(state.text, picture->GetSize()));
+    shownPictures_[index] = state.text;
+}
+
+int FormView::RunModal() {
+    Centre();
+    return FromWxId(ShowModal());
+}
+
+void FormView::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE) {
+        model_.UserPressEscape();
+        AfterUserAction();
+        return;
+    }
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        // Enter on a push button presses that button; anywhere else it is
+        // the dialog's OK.
+        if (dynamic_cast<wxButton*>(FindFocus()) != nullptr) {
+            event.Skip();
+            return;
+        }
+        model_.UserPressEnter();
+        AfterUserAction();
+        return;
+    }
+    event.Skip();
+}
+
+void FormView::OnClose(wxCloseEvent& event) {
+    (void)event;
+    model_.UserPressEscape();
+    AfterUserAction();
+}
+
+}  // namespace shell
