@@ -10,6 +10,7 @@
 
 #include "dialogs/neg_moment_dlg.h"
 #include "dialogs/registry.h"
+#include "forms/hint_tooltip.h"
 #include "gui_test_support.h"
 #include "res/neg_moment_template.h"
 #include "shell/wx_dialog_host.h"
@@ -48,6 +49,14 @@ TEST(FormView, EveryCalculatorRendersItsModel) {
             EXPECT_EQ(widget->IsEnabled(), state.enabled) << "control " << state.id();
             if (state.kind() == forms::ControlKind::Edit) {
                 EXPECT_EQ(TextOf(widget), state.text) << "control " << state.id();
+            }
+        }
+        // Hints are the tool tips of their controls, labels included.
+        if (const forms::CHintToolTip* hints = model->HintTool(); hints && hints->IsActive()) {
+            for (const forms::Hint& hint : hints->Hints()) {
+                wxWindow* widget = view->Widget(hint.controlId);
+                ASSERT_NE(widget, nullptr) << "hint of control " << hint.controlId;
+                EXPECT_EQ(shell::ToUtf8(widget->GetToolTipText()), hint.text);
             }
         }
         view->Destroy();
@@ -110,5 +119,35 @@ TEST_F(NegMomentView, TypedKeysUpdateTheResultAtOnceAndKeepTheCaret) {
     EXPECT_EQ(shell::ToUtf8(Edit(IDC_REDUCED_MOMENT)->GetValue()), "2220");
     EXPECT_EQ(moment->GetInsertionPoint(), 4);
 }
+
+}  // namespace
+
+namespace {
+
+// Runs the support-moment calculator modally as the tool bar does and
+// presses a key once it is up; returns the id that ended the dialog.
+int RunModalAndPress(int keyCode) {
+    wxTheApp->CallAfter([keyCode] {
+        gui_test::PumpUntil([] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* view = dynamic_cast<shell::FormView*>(window);
+                if (view != nullptr && view->IsModal() && view->IsShown()) return true;
+            }
+            return false;
+        }, 2000);
+        gui_test::Pump(100);
+        wxUIActionSimulator keys;
+        keys.Char(keyCode);
+    });
+    return shell::RunCalculatorModal(res::neg_moment::IDD);
+}
+
+TEST(FormViewModal, EnterClosesWithOk) { EXPECT_EQ(RunModalAndPress(WXK_RETURN), forms::IDOK); }
+
+TEST(FormViewModal, EscapeClosesWithCancel) {
+    EXPECT_EQ(RunModalAndPress(WXK_ESCAPE), forms::IDCANCEL);
+}
+
+TEST(FormViewModal, UnknownTemplateOpensNothing) { EXPECT_EQ(shell::RunCalculatorModal(4242), 0); }
 
 }  // namespace
