@@ -1,0 +1,122 @@
+// Fuzzing of one calculator's dialog model (the calculator is named by
+// TAVRIN_FUZZ_CALCULATOR at compile time): opens it as the tool bar would and
+// applies a random sequence of user actions — hostile texts, list
+// selections, radio, check and button clicks, typed-back bar counts,
+// Enter and Esc — and checks after every action that each result box holds
+// empty text, a number in fixed notation, or the formatting's own text for a
+// value that is not finite. Sanitizers report everything else.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dialogs/registry.h"
+#include "forms/dialog.h"
+
+namespace {
+
+const char* const kHostileTexts[] = {
+    "", "-", ".", "+", "e", "1e308", "-1e308", "1e-320", "nan", "-nan", "inf", "-inf",
+    "infinity", "0", "-0", "0.0", "1", "-1", "2.", "1,5", "0x1p4", " 12", "1e", "1e+",
+    "99999999999999999999999999999999999999", "0.000000000000000000000000000000001",
+    "-99999999999", "2147483648", "-2147483649", "12abc", "中文", "\xff\xfe", "１２",
+    "1e400", "-1e400", "3.4028236e38", "4.9e-324", "0.5", "100000", "25", "C30",
+};
+
+bool IsFixedNumber(const std::string& text) {
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    const size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digitsStart) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.') return false;
+    const size_t fractionStart = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == text.size() && i > fractionStart;
+}
+
+bool IsShowableResult(const std::string& text) {
+    return text.empty() || IsFixedNumber(text) || text == "inf" || text == "-inf" ||
+           text == "nan" || text == "-nan";
+}
+
+class SilentHost : public forms::DialogHost {
+public:
+    std::string ApplicationName() const override { return "tavrin"; }
+    void ShowMessage(const forms::Message&) override {}
+    int RunModal(forms::CDialog& dialog) override {
+        if (!dialog.IsCreated()) dialog.Create();
+        return forms::IDCANCEL;
+    }
+};
+
+const dialogs::CalculatorEntry* Calculator() {
+    static const dialogs::CalculatorEntry* entry = [] {
+        const dialogs::CalculatorEntry* found = dialogs::FindCalculator(TAVRIN_FUZZ_CALCULATOR);
+        if (found == nullptr) {
+            std::fprintf(stderr, "no calculator '%s'\n", TAVRIN_FUZZ_CALCULATOR);
+            std::abort();
+        }
+        return found;
+    }();
+    return entry;
+}
+
+std::string PickText(FuzzedDataProvider& data) {
+    if (data.ConsumeBool()) {
+        return kHostileTexts[data.ConsumeIntegralInRange<size_t>(
+            0, sizeof kHostileTexts / sizeof kHostileTexts[0] - 1)];
+    }
+    return data.ConsumeRandomLengthString(64);
+}
+
+void CheckResults(const forms::CDialog& dialog) {
+    for (const forms::ControlState& state : dialog.Controls()) {
+        if (state.kind() != forms::ControlKind::Edit || state.enabled) continue;
+        if (!IsShowableResult(state.text)) {
+            std::fprintf(stderr, "result box %d shows '%s'\n", state.id(), state.text.c_str());
+            std::abort();
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
+    FuzzedDataProvider data(bytes, size);
+    SilentHost host;
+    std::unique_ptr<forms::CDialog> dialog = Calculator()->create(&host);
+    dialog->Create();
+    CheckResults(*dialog);
+    const auto& controls = dialog->Controls();
+    for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
+        const forms::ControlState& state =
+            controls[data.ConsumeIntegralInRange<size_t>(0, controls.size() - 1)];
+        const int id = state.id();
+        switch (state.kind()) {
+            case forms::ControlKind::Edit:
+                dialog->UserSetText(id, PickText(data));
+                break;
+            case forms::ControlKind::Combo:
+                if (data.ConsumeBool()) {
+                    dialog->UserSelect(id, data.ConsumeIntegralInRange<int>(-1, 20));
+                } else {
+                    dialog->UserSetText(id, PickText(data));
+                }
+                break;
+            case forms::ControlKind::Radio:
+            case forms::ControlKind::Check:
+            case forms::ControlKind::Button:
+                dialog->UserClick(id);
+                break;
+            default:
+                if (data.ConsumeIntegralInRange<int>(0, 15) == 0) dialog->UserPressEnter();
+                break;
+        }
+        CheckResults(*dialog);
+    }
+    return 0;
+}
