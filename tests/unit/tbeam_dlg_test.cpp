@@ -165,12 +165,13 @@ TEST_F(TBeamDialog, CantileverWidthOnlyForAnOuterGirder) {
 }
 
 TEST_F(TBeamDialog, EachEditConvertsOnlyItsOwnInput) {
-    // A box changed without its notification keeps the value it was last
-    // converted with until its own edit.
-    dialog.SetDlgItemText(IDC_D, "3.5");  // raises its own change: converted
-    EXPECT_EQ(Results()[1], "3.50");
+    // A box whose text changed without its own notification keeps the value
+    // it was last converted with when another box is edited.
+    dialog.MutableState(IDC_D)->text = "3.5";
     Apply({{IDC_L, "16.0"}});
-    EXPECT_EQ(Results()[1], "3.50");
+    EXPECT_EQ(Results(), kDefaults);
+    Apply({{IDC_D, "3.5"}});
+    EXPECT_EQ(Results(), (Texts{"5.33", "3.50", "2.95", "2.95"}));
 }
 
 }  // namespace
