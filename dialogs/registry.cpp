@@ -1,7 +1,11 @@
 #include "dialogs/registry.h"
 
 #include "dialogs/neg_moment_dlg.h"
+#include "dialogs/slab_dlg.h"
+#include "dialogs/tbeam_dlg.h"
 #include "res/neg_moment_template.h"
+#include "res/slab_template.h"
+#include "res/tbeam_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -19,6 +23,8 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        {"slab", res::slab::IDD, &Make<CSlabWidthDlg>, &res::slab::Template},
+        {"tbeam", res::tbeam::IDD, &Make<CTBeamFlangeDlg>, &res::tbeam::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)

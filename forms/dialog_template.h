@@ -42,6 +42,7 @@ enum Style : unsigned {
     kDefault = 1u << 9,     // button: the default push button
     kReadOnly = 1u << 10,   // edit: read-only, but focusable
     kNoTabStop = 1u << 11,  // not reached by Tab
+    kNoAutoScroll = 1u << 12, // edit: no horizontal scrolling; typing stops at the box's width
 };
 
 inline constexpr Style operator|(Style a, Style b) {

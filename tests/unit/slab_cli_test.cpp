@@ -1,0 +1,55 @@
+// The slab calculator as a script drives it: trelvan-calc slab ... --json.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli_app.h"
+
+namespace {
+
+nlohmann::json RunJson(std::vector<std::string> actions) {
+    std::vector<std::string> args = {"trelvan-calc", "slab"};
+    args.insert(args.end(), actions.begin(), actions.end());
+    args.push_back("--json");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunCalculatorCli(args, out, err), cli::kExitOk) << err.str();
+    return nlohmann::json::parse(out.str());
+}
+
+std::string Text(const nlohmann::json& report, const char* id) {
+    return report["controls"][id]["text"].get<std::string>();
+}
+
+TEST(SlabCli, SpanTypedAsItsDefault) {
+    const auto report = RunJson({"1003=1.5"});
+    EXPECT_EQ(Text(report, "1007"), "1.00");
+    EXPECT_EQ(Text(report, "1008"), "4.10");
+    EXPECT_TRUE(report["messages"].empty());
+}
+
+TEST(SlabCli, WheelAtTheSupport) {
+    const auto report = RunJson({"1002"});
+    EXPECT_EQ(Text(report, "1008"), "1.75");
+    EXPECT_FALSE(report["controls"]["1003"]["enabled"].get<bool>());
+    EXPECT_TRUE(report["controls"]["1009"]["enabled"].get<bool>());
+}
+
+TEST(SlabCli, CantileverBeyondTheLimitWarnsOnce) {
+    const auto report = RunJson({"1011", "1009=2.3"});
+    EXPECT_EQ(report["messages"], nlohmann::json::array({"C值已超过2.5m!"}));
+    EXPECT_EQ(Text(report, "1008"), "5.80");
+    EXPECT_EQ(report["controls"]["1009"]["label"].get<std::string>(), "距底板边距x");
+}
+
+TEST(SlabCli, DisabledBoxIsRefused) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunCalculatorCli({"trelvan-calc", "slab", "1009=1"}, out, err),
+              cli::kExitUsage);
+    EXPECT_NE(err.str().find("disabled"), std::string::npos) << err.str();
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
