@@ -133,10 +133,14 @@ void FormView::CreateWidgets() {
                 widget = combo;
                 break;
             }
-            case ControlKind::Radio:
-                // The model checks and unchecks the buttons of a group itself.
-                widget = new wxRadioButton(this, id, text, pos, size, wxRB_SINGLE);
+            case ControlKind::Radio: {
+                // The toolkit's groups are the model's: a group starts at a
+                // button with the group style or after any other control.
+                const bool startsGroup = Has(state, forms::kGroup) || i == 0 ||
+                                         controls[i - 1].kind() != ControlKind::Radio;
+                widget = new wxRadioButton(this, id, text, pos, size, startsGroup ? wxRB_GROUP : 0);
                 break;
+            }
             case ControlKind::Check:
                 widget = new wxCheckBox(this, id, text, pos, size);
                 break;
@@ -311,8 +315,10 @@ void FormView::SyncControl(size_t index) {
             break;
         }
         case ControlKind::Radio: {
+            // Checking one button of a group unchecks the others; a toolkit
+            // group always shows one button checked.
             auto* radio = static_cast<wxRadioButton*>(widget);
-            if (radio->GetValue() != state.checked) radio->SetValue(state.checked);
+            if (state.checked && !radio->GetValue()) radio->SetValue(true);
             break;
         }
         case ControlKind::Check: {

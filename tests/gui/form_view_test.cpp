@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -49,6 +50,19 @@ TEST(FormView, EveryCalculatorRendersItsModel) {
             EXPECT_EQ(widget->IsEnabled(), state.enabled) << "control " << state.id();
             if (state.kind() == forms::ControlKind::Edit) {
                 EXPECT_EQ(TextOf(widget), state.text) << "control " << state.id();
+            }
+            if (auto* radio = dynamic_cast<wxRadioButton*>(widget); radio && state.checked) {
+                EXPECT_TRUE(radio->GetValue()) << "radio " << state.id();
+            }
+            if (auto* radio = dynamic_cast<wxRadioButton*>(widget); radio && !state.checked) {
+                // A group with a checked button shows only that one checked.
+                bool groupHasChecked = false;
+                for (int member : model->RadioGroupOf(state.id())) {
+                    groupHasChecked |= model->IsDlgButtonChecked(member);
+                }
+                if (groupHasChecked) {
+                    EXPECT_FALSE(radio->GetValue()) << "radio " << state.id();
+                }
             }
         }
         // Hints are the tool tips of their controls, labels included.

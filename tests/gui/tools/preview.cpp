@@ -1,0 +1,43 @@
+// Opens one calculator's window by its command-line name and applies
+// actions as trelvan-calc does, for looking at it (screenshots, layout work):
+//   trelvan_preview NAME [ACTION ...]
+#include <wx/app.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "cli/actions.h"
+#include "dialogs/registry.h"
+#include "shell/form_view.h"
+#include "shell/wx_dialog_host.h"
+
+class PreviewApp : public wxApp {
+public:
+    bool OnInit() override {
+        if (argc < 2) {
+            std::fprintf(stderr, "usage: trelvan_preview NAME [ACTION ...]\n");
+            return false;
+        }
+        const dialogs::CalculatorEntry* entry =
+            dialogs::FindCalculator(std::string(argv[1].utf8_str()));
+        if (entry == nullptr) return false;
+        model_ = entry->create(&shell::DialogHostInstance());
+        model_->Create();
+        for (int i = 2; i < argc; ++i) {
+            cli::ApplyAction(*model_, cli::ParseAction(std::string(argv[i].utf8_str())));
+        }
+        auto* view = new shell::FormView(nullptr, *model_);
+        view->Move(10, 10);
+        view->Show();
+        return true;
+    }
+    int OnExit() override {
+        model_.reset();
+        return 0;
+    }
+
+private:
+    std::unique_ptr<forms::CDialog> model_;
+};
+
+wxIMPLEMENT_APP(PreviewApp);
