@@ -51,6 +51,13 @@ wxBitmapBundle PictureBundle(const std::string& imageIdText, const wxSize& size)
     return wxBitmapBundle::FromSVG(copy.c_str(), size);
 }
 
+// Whether the whole text of a box shows within it (borders and the inner
+// margins of the toolkit take about a character's width).
+bool TextFits(const wxTextCtrl& edit) {
+    const int available = edit.GetClientSize().x - edit.GetCharWidth();
+    return edit.GetTextExtent(edit.GetValue()).x <= available;
+}
+
 wxArrayString ToArray(const std::vector<std::string>& items) {
     wxArrayString array;
     for (const std::string& item : items) array.Add(FromUtf8(item));
@@ -209,13 +216,24 @@ void FormView::ApplyHints() {
 void FormView::BindEvents(wxWindow* widget, const ControlState& state) {
     const int id = state.id();
     switch (state.kind()) {
-        case ControlKind::Edit:
-            widget->Bind(wxEVT_TEXT, [this, id, widget](wxCommandEvent&) {
+        case ControlKind::Edit: {
+            const bool noAutoScroll = Has(state, forms::kNoAutoScroll);
+            widget->Bind(wxEVT_TEXT, [this, id, widget, noAutoScroll](wxCommandEvent&) {
                 if (syncing_) return;
-                model_.UserSetText(id, ToUtf8(static_cast<wxTextCtrl*>(widget)->GetValue()));
+                auto* edit = static_cast<wxTextCtrl*>(widget);
+                if (noAutoScroll && !TextFits(*edit)) {
+                    // A box that does not scroll refuses a text wider than itself.
+                    SyncGuard guard(syncing_);
+                    const long caret = edit->GetInsertionPoint();
+                    edit->ChangeValue(FromUtf8(model_.GetDlgItemText(id)));
+                    edit->SetInsertionPoint(std::max(0L, caret - 1));
+                    return;
+                }
+                model_.UserSetText(id, ToUtf8(edit->GetValue()));
                 AfterUserAction();
             });
             break;
+        }
         case ControlKind::Combo:
             widget->Bind(wxEVT_COMBOBOX, [this, id, widget](wxCommandEvent&) {
                 if (syncing_) return;

@@ -165,3 +165,37 @@ TEST(FormViewModal, EscapeClosesWithCancel) {
 TEST(FormViewModal, UnknownTemplateOpensNothing) { EXPECT_EQ(shell::RunCalculatorModal(4242), 0); }
 
 }  // namespace
+
+namespace {
+
+// The T-beam's boxes do not scroll: a text wider than the box is refused,
+// and the model keeps the last text that fitted.
+TEST(FormViewNoAutoScroll, TextWiderThanTheBoxIsRefused) {
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator("tbeam");
+    ASSERT_NE(entry, nullptr);
+    forms::RecordingHost host;
+    std::unique_ptr<forms::CDialog> model = entry->create(&host);
+    model->Create();
+    auto* view = new shell::FormView(nullptr, *model);
+    view->Show();
+    gui_test::Pump(50);
+    const forms::ControlState* input = nullptr;
+    for (const forms::ControlState& state : model->Controls()) {
+        if (state.kind() == forms::ControlKind::Edit && state.enabled &&
+            (state.control->style & forms::kNoAutoScroll)) {
+            input = &state;
+            break;
+        }
+    }
+    ASSERT_NE(input, nullptr);
+    auto* edit = dynamic_cast<wxTextCtrl*>(view->Widget(input->id()));
+    edit->SetValue("12");
+    EXPECT_EQ(model->GetDlgItemText(input->id()), "12");
+    edit->SetValue(std::string(200, '9'));
+    EXPECT_EQ(model->GetDlgItemText(input->id()), "12");
+    EXPECT_EQ(edit->GetValue(), "12");
+    view->Destroy();
+    gui_test::Pump(10);
+}
+
+}  // namespace
