@@ -2,6 +2,10 @@
 
 #include "dialogs/neg_moment_dlg.h"
 #include "res/neg_moment_template.h"
+#include "dialogs/shear_dlg.h"
+#include "res/shear_template.h"
+#include "dialogs/axial_dlg.h"
+#include "res/axial_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -19,6 +23,8 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
+        {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)
