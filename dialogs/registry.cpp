@@ -6,6 +6,10 @@
 #include "res/neg_moment_template.h"
 #include "res/slab_template.h"
 #include "res/tbeam_template.h"
+#include "dialogs/shear_dlg.h"
+#include "res/shear_template.h"
+#include "dialogs/axial_dlg.h"
+#include "res/axial_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -25,6 +29,8 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
         {"slab", res::slab::IDD, &Make<CSlabWidthDlg>, &res::slab::Template},
         {"tbeam", res::tbeam::IDD, &Make<CTBeamFlangeDlg>, &res::tbeam::Template},
+        {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
+        {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)

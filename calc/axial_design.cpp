@@ -1,0 +1,40 @@
+#include "calc/axial_design.h"
+
+#include "calc/bar_count.h"
+
+namespace calc {
+
+void CAxialCompDesign::Calculate() {
+    // Stability coefficient φ by the slenderness l0/b, l0/2r or l0/i (5.3.1).
+    stability.m_length = l;
+    stability.m_endRestraint = restraint;
+    stability.m_sectionKind = sectionKind;
+    if (sectionKind == 1) {
+        stability.m_sectionSize = b;
+    } else if (sectionKind == 2) {
+        stability.m_sectionSize = 2.0 * r;
+    } else {
+        stability.m_sectionSize = i;
+    }
+    phi = stability.CalcPhi();
+
+    // Gross area; any other section keeps the area it was given.
+    if (sectionKind == 1) {
+        A = h * b;
+    } else if (sectionKind == 2) {
+        A = 3.14159265358979 * r * r;
+    }
+
+    // Required steel from γ0·N ≤ 0.9·φ·(fcd·(A − A's) + f'sd·A's) (5.3.1);
+    // no minimum reinforcement, a negative A's stands.
+    Asc = (gamma0 * N * 1.1111111111111112 / phi - 1000.0 * A * fcd) / (fsdc - fcd) * 0.001;
+    CalcBarCount();
+}
+
+void CAxialCompDesign::CalcBarCount() {
+    // Bars of diameter d (area π/4·d²·10⁻⁶ m²), rounded up from 1 % of a bar.
+    n = TruncateToInt(Asc / (static_cast<double>(d) * d * 7.853981633974476e-07) + 0.99);
+    if (n && *n < 0) n = 0;
+}
+
+}  // namespace calc

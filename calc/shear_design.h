@@ -1,0 +1,68 @@
+#pragma once
+// Shear reinforcement of an inclined section of a flexural member: the
+// design shear is shared between concrete with stirrups and bent-up bars.
+// Given the share of concrete and stirrups the stirrup spacing follows, or
+// given the spacing the share follows; the bent-up bars take the remainder.
+// Units: kN, mm, mm², MPa.
+
+#include <optional>
+
+namespace calc {
+
+class CShearDesign {
+public:
+    virtual ~CShearDesign() = default;
+
+    // Computes h0; true when detailing stirrups alone suffice.
+    bool NeedsOnlyDetailing();
+    // Upper limit of the section; false when the section must be enlarged
+    // (the caller tells the user).
+    bool CheckSectionSize() const;
+    // Stirrup spacing from the minimum stirrup ratio: kind 1 for R235
+    // stirrups, 2 for any other steel.
+    void CalcDetailingSpacing(int kind);
+    // sv from the share xis.
+    void CalcStirrupSpacing();
+    // Mode 1 (xis given): Vcs and Vsb. Mode 2 (sv given): Vcs, xis and Vsb.
+    void SplitShear(int mode);
+    // Asb and nb.
+    void CalcBentBars();
+
+    // Inputs.
+    double Vd = 0;      // design shear force, kN
+    double gamma0 = 0;  // importance factor of the bridge class
+    double fsd = 0;     // design strength of the main steel (bent-up bars), MPa
+    double fsv = 0;     // design strength of the stirrup steel, MPa
+    double fcd = 0;     // design compressive strength of the concrete, MPa
+    double ftd = 0;     // design tensile strength of the concrete, MPa
+    double fcuk = 0;    // cube strength f_cu,k: the number of the grade (30 for C30), MPa
+    double b = 0;       // width of the rectangle, or web width of a T or I section
+    double h = 0;       // section height
+    double nl = 0;      // number of longitudinal bars through the section
+    double nsv = 0;     // number of stirrup legs
+    double as = 0;      // distance from the resultant of the tension steel to the tension edge
+    double dsv = 0;     // stirrup diameter
+    double d = 0;       // diameter of the main bars (also the bent-up bars)
+    double alpha1 = 0;  // moments of different sign: 0.9 at an intermediate support, else 1.0
+    double alpha2 = 1.0;  // always 1.0
+    double alpha3 = 0;  // compression flange: 1.0 rectangular, else 1.1
+    double theta = 0;   // bend angle of the bent-up bars, degrees
+    double xis = 0;     // share of Vd carried by concrete and stirrups, percent (input of mode 1)
+    // Intermediate values and results.
+    double h0 = 0;      // effective depth h - as
+    double sv = 0;      // stirrup spacing (result of mode 1, input of mode 2)
+    double As = 0;      // area of the longitudinal steel
+    double Asv = 0;     // area of one stirrup set
+    double Asb = 0;     // required area of bent-up steel
+    std::optional<int> nb = 0;  // number of bent-up bars; none when not computable
+    double Vcs = 0;     // shear carried by concrete and stirrups
+    double Vsb = 0;     // shear left to the bent-up bars
+    double rhosv = 0;   // stirrup ratio Asv/(sv·b)
+    double P = 0;       // longitudinal steel percentage, at most 2.5
+
+private:
+    void CalcSteelPercentage();
+    void CalcStirrupArea();
+};
+
+}  // namespace calc

@@ -1,0 +1,190 @@
+#include "dialogs/axial_dlg.h"
+
+#include "codedata/tables.h"
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/axial_template.h"
+
+namespace dialogs {
+
+using namespace res::axial;
+using forms::Notification;
+
+namespace {
+
+const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
+                                  "20", "22", "25", "28", "32", "36", "40"};
+
+}  // namespace
+
+const forms::MessageMap<CAxialCompDlg> CAxialCompDlg::messageMap = {
+    {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_RESTRAINT, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_LONG_STEEL, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_LONG_DIAMETER, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_SPIRAL_STEEL, &CAxialCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_SPIRAL_DIAMETER, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_FORCE, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LENGTH, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SHORT_SIDE, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LONG_SIDE, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_COVER, &CAxialCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SPIRAL_PITCH, &CAxialCompDlg::OnInputChanged},
+    {Notification::BN_CLICKED, IDC_RECT, &CAxialCompDlg::OnSectionRect},
+    {Notification::BN_CLICKED, IDC_CIRCLE, &CAxialCompDlg::OnSectionCircle},
+    {Notification::BN_CLICKED, IDC_CURVE, &CAxialCompDlg::OnSectionCurve},
+};
+
+CAxialCompDlg::CAxialCompDlg(forms::DialogHost* host)
+    : CDialog(res::axial::Template(), host),
+      m_cover("0.05"),
+      m_shortSide("0.5"),
+      // The results that the defaults give.
+      m_phi("0.783"),
+      m_longSide("0.9"),
+      m_length("13.5"),
+      m_force("6000.0"),
+      m_barCount("35"),
+      m_spiralPitch("0.1") {}
+
+void CAxialCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_SHORT_SIDE_LABEL, m_shortSideLabel);
+    forms::DDX_Control(pDX, IDC_LONG_SIDE_LABEL, m_longSideLabel);
+    forms::DDX_Control(pDX, IDC_LONG_STEEL, m_longSteel);
+    forms::DDX_Control(pDX, IDC_LONG_DIAMETER, m_longDiameter);
+    forms::DDX_Control(pDX, IDC_RESTRAINT, m_restraint);
+    forms::DDX_Control(pDX, IDC_SPIRAL_STEEL, m_spiralSteel);
+    forms::DDX_Control(pDX, IDC_SPIRAL_DIAMETER, m_spiralDiameter);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
+    forms::DDX_Control(pDX, IDC_SAFETY_CLASS, m_safetyClass);
+    forms::DDX_Radio(pDX, IDC_RECT, m_section);
+    forms::DDX_Text(pDX, IDC_COVER, m_cover);
+    forms::DDX_Text(pDX, IDC_SHORT_SIDE, m_shortSide);
+    forms::DDX_Text(pDX, IDC_PHI, m_phi);
+    forms::DDX_Text(pDX, IDC_LONG_SIDE, m_longSide);
+    forms::DDX_Text(pDX, IDC_LENGTH, m_length);
+    forms::DDX_Text(pDX, IDC_FORCE, m_force);
+    forms::DDX_Text(pDX, IDC_BAR_COUNT, m_barCount);
+    forms::DDX_Text(pDX, IDC_SPIRAL_PITCH, m_spiralPitch);
+}
+
+bool CAxialCompDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    for (const codedata::SafetyClass& safetyClass : codedata::kSafetyClasses) {
+        m_safetyClass.AddString(safetyClass.text);
+    }
+    m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
+    for (const char* restraint : codedata::kEndRestraintTexts) m_restraint.AddString(restraint);
+    m_restraint.SetCurSel(1);  // "一固一铰"
+    for (const char* diameter : kDiameters) {
+        m_spiralDiameter.AddString(diameter);
+        m_longDiameter.AddString(diameter);
+    }
+    m_spiralDiameter.SetCurSel(1);  // "8"
+    m_longDiameter.SetCurSel(6);    // "18"
+    for (const ConcreteGrade& grade : codedata::kConcreteTable) m_concrete.AddString(grade.name);
+    m_concrete.SetCurSel(3);  // "C30"
+    for (const RebarGrade& grade : codedata::kRebarTable) {
+        m_spiralSteel.AddString(grade.name);
+        m_longSteel.AddString(grade.name);
+    }
+    m_spiralSteel.SetCurSel(0);  // "R235"
+    m_longSteel.SetCurSel(1);    // "HRB335"
+
+    // The cover is typed only for a circular section.
+    EnableWindow(IDC_COVER_LABEL, false);
+    EnableWindow(IDC_COVER, false);
+    // Nothing is computed: the result boxes show the results of the defaults.
+    return true;
+}
+
+bool CAxialCompDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CAxialCompDlg::OnInputChanged() {
+    UpdateData(true);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CAxialCompDlg::OnSectionRect() {
+    UpdateData(true);
+    m_longSideLabel.SetWindowText("长边长度");
+    m_shortSideLabel.SetWindowText("短边长度");
+    EnableWindow(IDC_COVER_LABEL, false);
+    EnableWindow(IDC_COVER, false);
+    EnableWindow(IDC_LONG_SIDE_LABEL, true);
+    EnableWindow(IDC_LONG_SIDE, true);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CAxialCompDlg::OnSectionCircle() {
+    UpdateData(true);
+    m_shortSideLabel.SetWindowText("半径");
+    EnableWindow(IDC_COVER_LABEL, true);
+    EnableWindow(IDC_COVER, true);
+    EnableWindow(IDC_LONG_SIDE_LABEL, false);
+    EnableWindow(IDC_LONG_SIDE, false);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CAxialCompDlg::OnSectionCurve() {
+    UpdateData(true);
+    m_longSideLabel.SetWindowText("曲面面积");
+    m_shortSideLabel.SetWindowText("回旋半径");
+    EnableWindow(IDC_COVER_LABEL, false);
+    EnableWindow(IDC_COVER, false);
+    EnableWindow(IDC_LONG_SIDE_LABEL, true);
+    EnableWindow(IDC_LONG_SIDE, true);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CAxialCompDlg::ComputeAll() {
+    calc::CAxialCompDesign& a = m_design;
+    a.c = forms::Atof(m_cover);
+    switch (GetCheckedRadioButton(IDC_RECT, IDC_CURVE)) {
+        case IDC_RECT: a.sectionKind = 1; break;
+        case IDC_CIRCLE: a.sectionKind = 2; break;
+        case IDC_CURVE: a.sectionKind = 3; break;
+        default: break;  // none checked: the kind stays
+    }
+    if (a.sectionKind == 1) a.b = forms::Atof(m_shortSide);
+    a.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    const std::string concrete = m_concrete.SelectedText();
+    a.fcd = m_lib.GetConcreteFcd(concrete);
+    a.fsds = m_lib.GetRebarFsd(m_spiralSteel.SelectedText());
+    a.fsdc = m_lib.GetRebarFsdc(m_longSteel.SelectedText());
+    a.ds = forms::Atoi(m_spiralDiameter.SelectedText());
+    a.d = forms::Atoi(m_longDiameter.SelectedText());
+    if (a.sectionKind == 1) a.h = forms::Atof(m_longSide);
+    // The grade number is the last two characters of the grade name.
+    a.grade = forms::Atoi(concrete.size() > 2 ? concrete.substr(concrete.size() - 2) : concrete);
+    if (a.sectionKind == 3) a.i = forms::Atof(m_shortSide);
+    const std::string restraint = m_restraint.SelectedText();
+    for (std::size_t k = 0; k < codedata::kEndRestraintTexts.size(); ++k) {
+        if (restraint == codedata::kEndRestraintTexts[k]) a.restraint = static_cast<int>(k) + 1;
+    }
+    a.l = forms::Atof(m_length);
+    a.N = forms::Atof(m_force);
+    if (a.sectionKind == 2) a.r = forms::Atof(m_shortSide);
+    a.s = forms::Atof(m_spiralPitch);
+    a.A = forms::Atof(m_longSide);
+    a.Calculate();
+}
+
+void CAxialCompDlg::ShowResults() {
+    m_barCount = forms::FormatCount(m_design.n);
+    m_phi = forms::Format("%0.3f", m_design.phi);
+}
+
+}  // namespace dialogs

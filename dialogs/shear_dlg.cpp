@@ -1,0 +1,200 @@
+#include "dialogs/shear_dlg.h"
+
+#include "codedata/tables.h"
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/shear_template.h"
+
+namespace dialogs {
+
+using namespace res::shear;
+using forms::Notification;
+
+namespace {
+
+const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
+                                  "20", "22", "25", "28", "32", "36", "40"};
+
+}  // namespace
+
+const forms::MessageMap<CShearDlg> CShearDlg::messageMap = {
+    {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CShearDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CShearDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_STIRRUP_STEEL, &CShearDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_MAIN_STEEL, &CShearDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_STIRRUP_DIAMETER, &CShearDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_MAIN_DIAMETER, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SHEAR, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LEGS, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_BEND_ANGLE, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_WIDTH, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_HEIGHT, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_STEEL_DEPTH, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LONG_BARS, &CShearDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SHARE, &CShearDlg::OnChangeShare},
+    {Notification::EN_CHANGE, IDC_SPACING, &CShearDlg::OnChangeSpacing},
+    {Notification::BN_CLICKED, IDC_RECTANGULAR, &CShearDlg::OnClickRectangular},
+    {Notification::BN_CLICKED, IDC_AT_SUPPORT, &CShearDlg::OnClickAtSupport},
+};
+
+CShearDlg::CShearDlg(forms::DialogHost* host)
+    : CDialog(res::shear::Template(), host),
+      m_shear("1100"),
+      m_share("60"),
+      m_legs("2"),
+      m_bendAngle("45"),
+      // The spacing and the bar count that the defaults give.
+      m_spacing("191"),
+      m_width("500"),
+      m_height("1800"),
+      m_steelDepth("50"),
+      m_longBars("5"),
+      m_bentBars("12") {}
+
+void CShearDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_SAFETY_CLASS, m_safetyClass);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
+    forms::DDX_Control(pDX, IDC_STIRRUP_STEEL, m_stirrupSteel);
+    forms::DDX_Control(pDX, IDC_MAIN_STEEL, m_mainSteel);
+    forms::DDX_Control(pDX, IDC_STIRRUP_DIAMETER, m_stirrupDiameter);
+    forms::DDX_Control(pDX, IDC_MAIN_DIAMETER, m_mainDiameter);
+    forms::DDX_Text(pDX, IDC_SHEAR, m_shear);
+    forms::DDX_Text(pDX, IDC_SHARE, m_share);
+    forms::DDX_Text(pDX, IDC_LEGS, m_legs);
+    forms::DDX_Text(pDX, IDC_BEND_ANGLE, m_bendAngle);
+    forms::DDX_Text(pDX, IDC_SPACING, m_spacing);
+    forms::DDX_Text(pDX, IDC_WIDTH, m_width);
+    forms::DDX_Text(pDX, IDC_HEIGHT, m_height);
+    forms::DDX_Text(pDX, IDC_STEEL_DEPTH, m_steelDepth);
+    forms::DDX_Text(pDX, IDC_LONG_BARS, m_longBars);
+    forms::DDX_Text(pDX, IDC_BENT_BARS, m_bentBars);
+    forms::DDX_Check(pDX, IDC_RECTANGULAR, m_rectangular);
+    forms::DDX_Check(pDX, IDC_AT_SUPPORT, m_atSupport);
+}
+
+bool CShearDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    for (const codedata::SafetyClass& safetyClass : codedata::kSafetyClasses) {
+        m_safetyClass.AddString(safetyClass.text);
+    }
+    m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
+    for (const ConcreteGrade& grade : codedata::kConcreteTable) m_concrete.AddString(grade.name);
+    m_concrete.SetCurSel(3);  // "C30"
+    for (const RebarGrade& grade : codedata::kRebarTable) {
+        m_stirrupSteel.AddString(grade.name);
+        m_mainSteel.AddString(grade.name);
+    }
+    m_stirrupSteel.SetCurSel(0);  // "R235"
+    m_mainSteel.SetCurSel(1);     // "HRB335"
+    for (const char* diameter : kDiameters) {
+        m_stirrupDiameter.AddString(diameter);
+        m_mainDiameter.AddString(diameter);
+    }
+    m_stirrupDiameter.SetCurSel(1);  // "8"
+    m_mainDiameter.SetCurSel(6);     // "18"
+
+    m_tooltip.Create(this);
+    m_tooltip.AddHint(IDC_SHARE_LABEL, "箍筋和混凝土共同的承载力占总的比率");
+    m_tooltip.AddHint(IDC_WIDTH_LABEL, "矩形截面宽度或T型I型截面腹板宽度");
+    m_tooltip.AddHint(IDC_LONG_BARS_LABEL, "通过计算截面的纵向钢筋面积");
+    m_tooltip.AddHint(IDC_RECTANGULAR, "受压翼缘的影响系数a3");
+    m_tooltip.AddHint(IDC_AT_SUPPORT, "异号弯矩影响系数a1");
+    m_tooltip.Activate(true);
+    // Nothing is computed: the result boxes show the results of the defaults.
+    return true;
+}
+
+bool CShearDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CShearDlg::OnInputChanged() {
+    UpdateData(true);
+    ComputeAll(kShareGiven);
+}
+
+void CShearDlg::OnChangeShare() {
+    UpdateData(true);
+    if (forms::Atof(m_share) >= 60) {
+        ComputeAll(kShareGiven);
+        return;
+    }
+    MessageBox("不能小于60", forms::MessageIcon::None);
+    GotoDlgCtrl(IDC_SHARE);
+}
+
+void CShearDlg::OnChangeSpacing() {
+    UpdateData(true);
+    ComputeAll(kSpacingGiven);
+}
+
+void CShearDlg::OnClickRectangular() {
+    // Only the stored state of the box flips; the other inputs are not read.
+    m_rectangular = m_rectangular ? 0 : 1;
+    ComputeAll(kShareGiven);
+}
+
+void CShearDlg::OnClickAtSupport() {
+    m_atSupport = m_atSupport ? 0 : 1;
+    ComputeAll(kShareGiven);
+}
+
+void CShearDlg::ComputeAll(int mode) {
+    calc::CShearDesign& s = m_design;
+    s.as = forms::Atof(m_steelDepth);
+    s.theta = forms::Atof(m_bendAngle);
+    s.nl = forms::Atoi(m_longBars);
+    s.alpha1 = m_atSupport ? 0.9 : 1.0;
+    s.alpha3 = m_rectangular ? 1.0 : 1.1;
+
+    const std::string stirrupSteel = m_stirrupSteel.SelectedText();
+    const std::string concrete = m_concrete.SelectedText();
+    s.fsv = m_lib.GetRebarFsd(stirrupSteel);
+    s.fsd = m_lib.GetRebarFsd(m_mainSteel.SelectedText());
+    s.dsv = forms::Atoi(m_stirrupDiameter.SelectedText());
+    s.d = forms::Atoi(m_mainDiameter.SelectedText());
+    s.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    s.fcd = m_lib.GetConcreteFcd(concrete);
+    s.ftd = m_lib.GetConcreteFtd(concrete);
+    s.fcuk = m_lib.GetConcreteGrade(concrete);
+
+    s.b = forms::Atof(m_width);
+    s.h = forms::Atof(m_height);
+    s.nsv = forms::Atoi(m_legs);
+    if (mode == kShareGiven) {
+        s.xis = forms::Atof(m_share);
+    } else {
+        s.sv = forms::Atof(m_spacing);
+    }
+    s.Vd = forms::Atof(m_shear);
+
+    if (s.NeedsOnlyDetailing()) {
+        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::None);
+        m_lib.SelectRebar(stirrupSteel);
+        const std::string selected = m_lib.m_rebar.name;
+        s.CalcDetailingSpacing(selected == "R235" ? 1 : 2);
+        s.nb = 0;
+    } else if (s.CheckSectionSize()) {
+        if (mode == kShareGiven) s.CalcStirrupSpacing();
+        s.SplitShear(mode);
+        s.CalcBentBars();
+    } else {
+        MessageBox("加大截面尺寸", forms::MessageIcon::None);
+        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::None);
+        // Nothing is computed: the results of the last successful computation
+        // (or the placeholders) stay in their boxes.
+        UpdateData(false);
+        return;
+    }
+
+    if (mode == kShareGiven) {
+        m_spacing = forms::Format("%0.0f", s.sv);
+    } else {
+        m_share = forms::Format("%0.0f", s.xis);
+    }
+    m_bentBars = forms::FormatCount(s.nb);
+    UpdateData(false);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,62 @@
+#pragma once
+// The shear calculator of inclined sections: every change reads all inputs
+// and runs the full computation; the share edit and the spacing edit each
+// drive one of the two modes.
+
+#include "calc/shear_design.h"
+#include "codedata/material_lib.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+#include "forms/hint_tooltip.h"
+
+namespace dialogs {
+
+class CShearDlg : public forms::CDialog {
+public:
+    explicit CShearDlg(forms::DialogHost* host);
+
+protected:
+    void DoDataExchange(forms::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(forms::Notification code, int id) override;
+
+private:
+    // Mode 1: the share of concrete and stirrups is given, the spacing follows.
+    static constexpr int kShareGiven = 1;
+    // Mode 2: the spacing is given, the share follows.
+    static constexpr int kSpacingGiven = 2;
+
+    void OnInputChanged();
+    void OnChangeShare();
+    void OnChangeSpacing();
+    void OnClickRectangular();
+    void OnClickAtSupport();
+    // Converts every input, computes in the mode, formats and shows.
+    void ComputeAll(int mode);
+
+    calc::CShearDesign m_design;
+    CMaterialLib m_lib;
+    forms::CComboBox m_safetyClass;
+    forms::CComboBox m_concrete;
+    forms::CComboBox m_stirrupSteel;
+    forms::CComboBox m_mainSteel;
+    forms::CComboBox m_stirrupDiameter;
+    forms::CComboBox m_mainDiameter;
+    forms::CHintToolTip m_tooltip;
+    forms::CString m_shear;
+    forms::CString m_share;
+    forms::CString m_legs;
+    forms::CString m_bendAngle;
+    forms::CString m_spacing;
+    forms::CString m_width;
+    forms::CString m_height;
+    forms::CString m_steelDepth;
+    forms::CString m_longBars;
+    forms::CString m_bentBars;
+    int m_rectangular = 0;  // 1 ticked
+    int m_atSupport = 0;    // 1 ticked
+
+    static const forms::MessageMap<CShearDlg> messageMap;
+};
+
+}  // namespace dialogs
