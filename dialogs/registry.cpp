@@ -1,6 +1,8 @@
 #include "dialogs/registry.h"
 
+#include "dialogs/flexural_dlg.h"
 #include "dialogs/neg_moment_dlg.h"
+#include "res/flexural_template.h"
 #include "res/neg_moment_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
@@ -19,6 +21,7 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        {"flexural", res::flexural::IDD, &Make<CFlexuralDlg>, &res::flexural::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)
