@@ -1,8 +1,10 @@
 #include "dialogs/registry.h"
 
+#include "dialogs/flexural_dlg.h"
 #include "dialogs/neg_moment_dlg.h"
 #include "dialogs/slab_dlg.h"
 #include "dialogs/tbeam_dlg.h"
+#include "res/flexural_template.h"
 #include "res/neg_moment_template.h"
 #include "res/slab_template.h"
 #include "res/tbeam_template.h"
@@ -29,6 +31,7 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
         {"slab", res::slab::IDD, &Make<CSlabWidthDlg>, &res::slab::Template},
         {"tbeam", res::tbeam::IDD, &Make<CTBeamFlangeDlg>, &res::tbeam::Template},
+        {"flexural", res::flexural::IDD, &Make<CFlexuralDlg>, &res::flexural::Template},
         {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
         {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
         // (each calculator adds its line above this one, keeping the order:

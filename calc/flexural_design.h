@@ -1,0 +1,48 @@
+#pragma once
+// Reinforcement of a flexural member of rectangular or T section: the height
+// of the compression zone from the design moment, the tension steel area and
+// the number of bars. Lengths in m, forces in kN, moments in kN·m, strengths
+// in MPa, steel area in m², bar diameter in mm.
+//
+// The owner assigns the inputs and runs, in this order: CalcZoneHeight(),
+// its own check of x against ξb·h0, then CalcSteelArea() and CalcBarCount().
+
+namespace calc {
+
+class CFlexuralDesign {
+public:
+    virtual ~CFlexuralDesign() = default;
+
+    // h0, Mf and x; sets As and n to 0 first. A compression block that finds
+    // no room in the section sets sectionTooSmall.
+    void CalcZoneHeight();
+    // Height x of the rectangular stress block of width w under moment M in
+    // a section of height H (the steel stays at as from the bottom); 1000
+    // (and sectionTooSmall) when the quadratic has no real root.
+    double SolveZoneHeight(double M, double H, double w);
+    // As from x.
+    void CalcSteelArea();
+    // n from As and d; not a number when the count cannot be computed.
+    void CalcBarCount();
+
+    // Inputs.
+    double Md = 0;      // design moment of the combination
+    double gamma0 = 0;  // γ0, importance factor of the bridge class
+    double fsd = 0;     // design tensile strength of the steel
+    double fcd = 0;     // design compressive strength of the concrete
+    double bf = 0;      // b'f, width of the compression zone (flange)
+    double b = 0;       // web width below the flange
+    double h = 0;       // total height
+    double hf = 0;      // h'f, flange thickness (0 for a rectangle)
+    double as = 0;      // tension steel resultant to the tension edge
+    double d = 0;       // bar diameter, mm
+    // Results.
+    double h0 = 0;      // effective depth
+    double x = 0;       // height of the compression zone
+    double Mf = 0;      // moment that the whole flange can carry
+    double As = 0;      // required tension steel area, m²
+    double n = 0;       // number of bars (a whole number)
+    bool sectionTooSmall = false;  // the last CalcZoneHeight found no real root
+};
+
+}  // namespace calc

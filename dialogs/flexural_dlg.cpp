@@ -1,0 +1,192 @@
+#include "dialogs/flexural_dlg.h"
+
+#include "calc/bar_count.h"
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/flexural_template.h"
+
+namespace dialogs {
+
+using namespace res::flexural;
+using forms::Notification;
+
+namespace {
+// Area in m² of a bar of 1 mm: π/4·10⁻⁶.
+constexpr double kBarAreaPerMm2 = 7.853981633974475e-7;
+}  // namespace
+
+const forms::MessageMap<CFlexuralDlg> CFlexuralDlg::messageMap = {
+    {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CFlexuralDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CFlexuralDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_STEEL, &CFlexuralDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_DIAMETER, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_MD, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_AS_POS, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_BF, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_H, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_MS, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_ML, &CFlexuralDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_B, &CFlexuralDlg::OnChangeWebWidth},
+    {Notification::EN_CHANGE, IDC_HF, &CFlexuralDlg::OnChangeFlangeThickness},
+    {Notification::EN_CHANGE, IDC_BARS, &CFlexuralDlg::OnChangeBarCount},
+};
+
+CFlexuralDlg::CFlexuralDlg(forms::DialogHost* host)
+    : CDialog(res::flexural::Template(), host),
+      m_Md("1200"),
+      m_Ml("880"),
+      m_Ms("1000"),
+      m_as("0.05"),
+      m_bf("1.25"),
+      m_b("0.45"),
+      m_h("0.75"),
+      m_hf("0.25"),
+      m_x("0.120"),
+      m_As("0.007363"),
+      m_n("24"),
+      m_W("0.18") {}
+
+void CFlexuralDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_SAFETY_CLASS, m_safetyClass);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
+    forms::DDX_Control(pDX, IDC_STEEL, m_steel);
+    forms::DDX_Control(pDX, IDC_DIAMETER, m_diameter);
+    forms::DDX_Control(pDX, IDC_B, m_editB);
+    forms::DDX_Control(pDX, IDC_HF, m_editHf);
+    forms::DDX_Text(pDX, IDC_MD, m_Md);
+    forms::DDX_Text(pDX, IDC_ML, m_Ml);
+    forms::DDX_Text(pDX, IDC_MS, m_Ms);
+    forms::DDX_Text(pDX, IDC_AS_POS, m_as);
+    forms::DDX_Text(pDX, IDC_BF, m_bf);
+    forms::DDX_Text(pDX, IDC_B, m_b);
+    forms::DDX_Text(pDX, IDC_H, m_h);
+    forms::DDX_Text(pDX, IDC_HF, m_hf);
+    forms::DDX_Text(pDX, IDC_X, m_x);
+    forms::DDX_Text(pDX, IDC_AREA, m_As);
+    forms::DDX_Text(pDX, IDC_BARS, m_n);
+    forms::DDX_Text(pDX, IDC_W, m_W);
+}
+
+bool CFlexuralDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const char* entry : kSafetyClasses) m_safetyClass.AddString(entry);
+    m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
+    for (const char* entry : kConcreteGrades) m_concrete.AddString(entry);
+    m_concrete.SetCurSel(3);  // "C30"
+    for (const char* entry : kSteelGrades) m_steel.AddString(entry);
+    m_steel.SetCurSel(1);  // "HRB335"
+    for (const char* entry : kDiameters) m_diameter.AddString(entry);
+    m_diameter.SetCurSel(7);  // "20"
+
+    m_tooltip.Create(this);
+    m_tooltip.AddHint(IDC_LABEL_AS_POS, kHintAsPos);
+    m_tooltip.AddHint(IDC_LABEL_B, kHintB);
+    m_tooltip.AddHint(IDC_LABEL_HF, kHintHf);
+    m_tooltip.AddHint(IDC_LABEL_ML, kHintCrackMoment);
+    m_tooltip.AddHint(IDC_LABEL_MD, kHintMd);
+    m_tooltip.AddHint(IDC_LABEL_MS, kHintCrackMoment);
+    m_tooltip.AddHint(IDC_LABEL_BARS, kHintBars);
+    m_tooltip.Activate(true);
+
+    // The dialog opens with the results of its defaults.
+    Compute();
+    return true;
+}
+
+bool CFlexuralDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CFlexuralDlg::OnInputChanged() {
+    UpdateData(true);
+    Compute();
+}
+
+void CFlexuralDlg::OnChangeWebWidth() {
+    UpdateData(true);
+    if (forms::Atof(m_b) > forms::Atof(m_bf)) {
+        MessageBox(kMsgWebTooWide, forms::MessageIcon::None);
+        GotoDlgCtrl(IDC_B);
+        return;
+    }
+    Compute();
+}
+
+void CFlexuralDlg::OnChangeFlangeThickness() {
+    UpdateData(true);
+    // A flange as thick as the whole section is still accepted.
+    if (forms::Atof(m_hf) < forms::Atof(m_h) + 1e-7) {
+        Compute();
+        return;
+    }
+    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::None);
+    GotoDlgCtrl(IDC_HF);
+}
+
+void CFlexuralDlg::OnChangeBarCount() {
+    UpdateData(true);
+    const int count = forms::Atoi(m_n);
+    const double d = forms::Atoi(m_diameter.SelectedText());
+    // The area of the typed bars; the design itself is not recomputed.
+    m_design.n = count;
+    m_design.As = count * d * d * kBarAreaPerMm2;
+    m_crack.As = m_design.As;
+    m_crack.Calculate();
+    ShowResults(true);
+}
+
+void CFlexuralDlg::Compute() {
+    const std::string steel = m_steel.SelectedText();
+    const std::string concrete = m_concrete.SelectedText();
+    m_design.as = forms::Atof(m_as);
+    m_design.fsd = m_lib.GetRebarFsd(steel);
+    m_design.fcd = m_lib.GetConcreteFcd(concrete);
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    m_design.d = forms::Atoi(m_diameter.SelectedText());
+    m_design.h = forms::Atof(m_h);
+    m_design.hf = forms::Atof(m_hf);
+    m_design.Md = forms::Atof(m_Md);
+    m_design.b = forms::Atof(m_b);
+    m_design.bf = forms::Atof(m_bf);
+    const double xib = m_lib.GetXib(steel, concrete);
+
+    m_crack.as = m_design.as;
+    m_crack.Es = m_lib.GetRebarEs(steel);
+    m_crack.SelectBarSurface(steel);
+    m_crack.d = m_design.d;
+    m_crack.h = m_design.h;
+    m_crack.hf = m_design.hf;
+    m_crack.Ml = forms::Atof(m_Ml);
+    m_crack.Ms = forms::Atof(m_Ms);
+    m_crack.b = m_design.b;
+    m_crack.bf = m_design.bf;
+
+    m_design.CalcZoneHeight();
+    m_crack.h0 = m_design.h0;
+    if (m_design.sectionTooSmall) MessageBox(kMsgSectionTooSmall, forms::MessageIcon::None);
+
+    // Limit of the relative height of the compression zone.
+    const bool withinLimit = xib * m_design.h0 >= m_design.x;
+    if (withinLimit) {
+        m_design.CalcSteelArea();
+        m_design.CalcBarCount();
+        m_crack.As = m_design.As;
+        m_crack.Calculate();
+    } else {
+        MessageBox(kMsgEnlargeSection, forms::MessageIcon::None);
+    }
+    ShowResults(withinLimit);
+}
+
+void CFlexuralDlg::ShowResults(bool crackChecked) {
+    m_x = forms::Format("%0.3f", m_design.x);
+    m_As = forms::Format("%0.6f", m_design.As);
+    m_n = forms::FormatCount(calc::TruncateToInt(m_design.n));
+    if (crackChecked) {
+        // Without tension steel there is no crack width to show.
+        m_W = m_crack.As == 0 ? std::string() : forms::Format("%0.2f", m_crack.W);
+    }
+    UpdateData(false);
+}
+
+}  // namespace dialogs

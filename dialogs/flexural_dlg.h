@@ -1,0 +1,68 @@
+#pragma once
+// The flexural-member calculator: reinforcement from the design moment and
+// the crack width under the short-term moment. One handler reads every input
+// and runs the full computation; the web width and the flange thickness are
+// checked against the flange width and the total height first; a typed bar
+// count only changes the crack check.
+
+#include "calc/crack_flexural.h"
+#include "calc/flexural_design.h"
+#include "codedata/material_lib.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+#include "forms/hint_tooltip.h"
+
+namespace dialogs {
+
+class CFlexuralDlg : public forms::CDialog {
+public:
+    explicit CFlexuralDlg(forms::DialogHost* host);
+
+protected:
+    void DoDataExchange(forms::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(forms::Notification code, int id) override;
+
+private:
+    // Any list selection and the edits without a check of their own.
+    void OnInputChanged();
+    // The web width b, refused when wider than b'f.
+    void OnChangeWebWidth();
+    // The flange thickness h'f, refused when not below the total height.
+    void OnChangeFlangeThickness();
+    // A typed bar count: its area goes to the crack check only.
+    void OnChangeBarCount();
+    // Steps 2 to 5 of the change handler with every input.
+    void Compute();
+    // The outputs into their texts, then into the boxes.
+    void ShowResults(bool crackChecked);
+
+    calc::CFlexuralDesign m_design;
+    calc::CFlexuralCrack m_crack;
+    CMaterialLib m_lib;
+
+    forms::CComboBox m_safetyClass;
+    forms::CComboBox m_concrete;
+    forms::CComboBox m_steel;
+    forms::CComboBox m_diameter;
+    forms::CEdit m_editB;
+    forms::CEdit m_editHf;
+    forms::CHintToolTip m_tooltip;
+
+    forms::CString m_Md;
+    forms::CString m_Ml;
+    forms::CString m_Ms;
+    forms::CString m_as;
+    forms::CString m_bf;
+    forms::CString m_b;
+    forms::CString m_h;
+    forms::CString m_hf;
+    forms::CString m_x;
+    forms::CString m_As;
+    forms::CString m_n;
+    forms::CString m_W;
+
+    static const forms::MessageMap<CFlexuralDlg> messageMap;
+};
+
+}  // namespace dialogs

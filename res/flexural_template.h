@@ -1,0 +1,64 @@
+#pragma once
+// Template 182: reinforcement and crack width of a flexural member, and the
+// texts of the dialog (list entries, hints, messages).
+
+#include <array>
+
+#include "forms/dialog_template.h"
+
+namespace res::flexural {
+
+inline constexpr int IDD = 182;
+// Inputs.
+inline constexpr int IDC_SAFETY_CLASS = 1092;  // list: bridge safety class
+inline constexpr int IDC_CONCRETE = 1099;      // list: concrete grade
+inline constexpr int IDC_STEEL = 1100;         // list: steel grade
+inline constexpr int IDC_DIAMETER = 1098;      // list: bar diameter, mm
+inline constexpr int IDC_MD = 1093;            // design moment Md
+inline constexpr int IDC_ML = 1185;            // long-term moment Ml
+inline constexpr int IDC_MS = 1105;            // short-term moment Ms
+inline constexpr int IDC_AS_POS = 1101;        // steel position as
+inline constexpr int IDC_BF = 1094;            // compression width b'f
+inline constexpr int IDC_B = 1095;             // web width b
+inline constexpr int IDC_H = 1096;             // total height h
+inline constexpr int IDC_HF = 1097;            // flange thickness h'f
+// Results (the bar count can be typed over).
+inline constexpr int IDC_X = 1102;             // compression-zone height x
+inline constexpr int IDC_AREA = 1103;          // steel area As, m²
+inline constexpr int IDC_BARS = 1104;          // number of bars n
+inline constexpr int IDC_W = 1106;             // crack width W, mm
+// Labels that carry a hint.
+inline constexpr int IDC_LABEL_AS_POS = 1015;
+inline constexpr int IDC_LABEL_B = 1016;
+inline constexpr int IDC_LABEL_HF = 1017;
+inline constexpr int IDC_LABEL_ML = 1018;
+inline constexpr int IDC_LABEL_MD = 1019;
+inline constexpr int IDC_LABEL_MS = 1020;
+inline constexpr int IDC_LABEL_BARS = 1073;
+
+// List entries, in list order.
+inline constexpr std::array<const char*, 3> kSafetyClasses = {"特大桥、重要大桥",
+                                                              "大中桥、重要小桥", "小桥、涵洞"};
+inline constexpr std::array<const char*, 14> kConcreteGrades = {
+    "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+inline constexpr std::array<const char*, 4> kSteelGrades = {"R235", "HRB335", "HRB400", "KL400"};
+inline constexpr std::array<const char*, 14> kDiameters = {
+    "6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "36", "40"};
+
+// Hints.
+inline constexpr const char* kHintAsPos = "受拉区钢筋合力点距受拉区边缘距离";
+inline constexpr const char* kHintB = "超过翼缘部分后受压区宽度";
+inline constexpr const char* kHintHf = "翼缘厚度，矩形截面时为0";
+inline constexpr const char* kHintCrackMoment = "裂缝计算用,不乘组合系数";
+inline constexpr const char* kHintMd = "配筋计算用,乘组合系数";
+inline constexpr const char* kHintBars = "修改后仅影响裂缝计算";
+
+// Messages.
+inline constexpr const char* kMsgWebTooWide = "不能大于受压区宽度";
+inline constexpr const char* kMsgFlangeTooThick = "不能大于总高度";
+inline constexpr const char* kMsgSectionTooSmall = "截面尺寸太小";
+inline constexpr const char* kMsgEnlargeSection = "加大截面尺寸！";
+
+const forms::DialogTemplate& Template();
+
+}  // namespace res::flexural
