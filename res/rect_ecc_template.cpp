@@ -16,8 +16,8 @@ const forms::DialogTemplate& Template() {
     // units apart (lists 19).
     auto row = [](int y) { return Rect{14, y + 2, kLabelWidth, 10}; };
     auto box = [](int y) { return Rect{90, y, kBoxWidth, 14}; };
-    auto listLabel = [](int y) { return Rect{178, y + 3, 68, 10}; };
-    auto list = [](int y) { return Rect{250, y, 84, 14}; };
+    auto listLabel = [](int y) { return Rect{178, y + 3, 58, 10}; };
+    auto list = [](int y) { return Rect{238, y, 96, 14}; };
     auto resultLabel = [](int y) { return Rect{181, y + 2, kLabelWidth, 10}; };
     auto result = [](int y) { return Rect{257, y, kBoxWidth, 14}; };
     static const DialogTemplate dialog{

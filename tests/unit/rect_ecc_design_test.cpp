@@ -167,6 +167,20 @@ TEST(RectEccDesign, TeeSectionUsesTheFlangeForms) {
     EXPECT_NEAR(design.x, 0.0641475, 1e-7);
     EXPECT_NEAR(design.As, 0.00117090, 1e-8);
     EXPECT_EQ(design.n, 4);
+
+    // A thin flange: the trial holds with the minimum A's and x above 2·a's,
+    // and the negative As of the sum of forces stands.
+    design.M = 800;
+    design.N = 2645;
+    design.h = 0.8;
+    design.as = 0.1;
+    design.hfPrime = 0.2;
+    design.Calculate();
+    EXPECT_TRUE(design.largeValid);
+    EXPECT_EQ(design.type, 2);
+    EXPECT_NEAR(design.x, 0.1080977, 1e-7);
+    EXPECT_NEAR(design.As, -0.00024860, 1e-8);
+    EXPECT_EQ(design.n, 0);
 }
 
 TEST(RectEccDesign, FailedLargeTrialAboveTheLimitComparesWithTheMinimum) {

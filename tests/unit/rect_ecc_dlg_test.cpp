@@ -174,8 +174,8 @@ TEST_F(RectEccDialog, GivenCompressionSteelThatTheSectionCannotHold) {
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "3000"));
     ASSERT_TRUE(dialog.UserSetText(IDC_M, "600"));
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "2"));
-    EXPECT_EQ(Text(IDC_X).find("nan") != std::string::npos, true) << Text(IDC_X);
-    EXPECT_EQ(Text(IDC_AS_AREA).find("nan") != std::string::npos, true);
+    EXPECT_NE(Text(IDC_X).find("nan"), std::string::npos) << Text(IDC_X);
+    EXPECT_NE(Text(IDC_AS_AREA).find("nan"), std::string::npos) << Text(IDC_AS_AREA);
     EXPECT_EQ(Text(IDC_N_BARS), "");
     EXPECT_EQ(Text(IDC_N_PRIME), "2");
     EXPECT_EQ(Text(IDC_TYPE), "大偏心");
