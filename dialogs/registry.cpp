@@ -12,6 +12,8 @@
 #include "res/shear_template.h"
 #include "dialogs/axial_dlg.h"
 #include "res/axial_template.h"
+#include "dialogs/rect_ecc_dlg.h"
+#include "res/rect_ecc_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -34,6 +36,7 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"flexural", res::flexural::IDD, &Make<CFlexuralDlg>, &res::flexural::Template},
         {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
         {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
+        {"rect-ecc", res::rect_ecc::IDD, &Make<CRectEccCompDlg>, &res::rect_ecc::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)

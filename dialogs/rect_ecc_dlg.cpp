@@ -1,0 +1,298 @@
+#include "dialogs/rect_ecc_dlg.h"
+
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/rect_ecc_template.h"
+
+namespace dialogs {
+
+using namespace res::rect_ecc;
+using forms::Notification;
+
+namespace {
+
+const char* const kSafetyClasses[] = {"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"};
+const char* const kRestraints[] = {"两端固定", "一固一铰", "两铰", "一固一自由"};
+const char* const kConcretes[] = {"C15", "C20", "C25", "C30", "C35", "C40", "C45",
+                                  "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
+                                  "20", "22", "25", "28", "32", "36", "40"};
+
+const char kSmallEccNotice[] = "该构件为小偏心，受压钢筋需要计算!";
+
+// π/4 and π/4·10⁻⁶: the area of one bar of d mm in m² per d².
+constexpr double kQuarterPi = 0.7853981633974475;
+constexpr double kQuarterPiMicro = 7.853981633974475e-07;
+
+}  // namespace
+
+const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
+    {Notification::CBN_SELCHANGE, IDC_SAFETY, &CRectEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_RESTRAINT, &CRectEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CRectEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_D, &CRectEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_D_PRIME, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_BF, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_B, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_H, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_HF, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LENGTH, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_NS, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_MS, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_AS, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_AS_PRIME, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_M, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_N, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_ML, &CRectEccCompDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_N_PRIME, &CRectEccCompDlg::OnCompBarCountChanged},
+    {Notification::EN_CHANGE, IDC_N_BARS, &CRectEccCompDlg::OnTensionBarCountChanged},
+    {Notification::BN_CLICKED, IDC_SYMMETRIC, &CRectEccCompDlg::OnSymmetric},
+    {Notification::BN_CLICKED, IDC_ASYMMETRIC, &CRectEccCompDlg::OnAsymmetric},
+    {Notification::BN_CLICKED, IDC_RECT, &CRectEccCompDlg::OnRectSection},
+    {Notification::BN_CLICKED, IDC_NON_RECT, &CRectEccCompDlg::OnNonRectSection},
+};
+
+CRectEccCompDlg::CRectEccCompDlg(forms::DialogHost* host)
+    : CDialog(res::rect_ecc::Template(), host),
+      m_axialForce("2645"),
+      m_moment("119"),
+      m_shortMoment("500"),
+      m_longMoment("350"),
+      m_shortAxialForce("2000"),
+      m_flangeWidth("1.5"),
+      m_webWidth("0.4"),
+      m_height("0.6"),
+      m_flangeDepth("0.4"),
+      m_length("8.4"),
+      m_tensionCover("0.05"),
+      m_compCover("0.05") {}
+
+void CRectEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_SYMMETRIC, m_symmetricButton);
+    forms::DDX_Control(pDX, IDC_LABEL_HF, m_flangeDepthLabel);
+    forms::DDX_Control(pDX, IDC_LABEL_H, m_heightLabel);
+    forms::DDX_Control(pDX, IDC_LABEL_B, m_webWidthLabel);
+    forms::DDX_Control(pDX, IDC_LABEL_BF, m_flangeWidthLabel);
+    forms::DDX_Control(pDX, IDC_SAFETY, m_safetyClass);
+    forms::DDX_Control(pDX, IDC_D_PRIME, m_compDiameter);
+    forms::DDX_Control(pDX, IDC_D, m_tensionDiameter);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
+    forms::DDX_Control(pDX, IDC_RESTRAINT, m_restraint);
+    forms::DDX_Text(pDX, IDC_N, m_axialForce);
+    forms::DDX_Text(pDX, IDC_M, m_moment);
+    forms::DDX_Text(pDX, IDC_MS, m_shortMoment);
+    forms::DDX_Text(pDX, IDC_ML, m_longMoment);
+    forms::DDX_Text(pDX, IDC_NS, m_shortAxialForce);
+    forms::DDX_Text(pDX, IDC_BF, m_flangeWidth);
+    forms::DDX_Text(pDX, IDC_B, m_webWidth);
+    forms::DDX_Text(pDX, IDC_H, m_height);
+    forms::DDX_Text(pDX, IDC_HF, m_flangeDepth);
+    forms::DDX_Text(pDX, IDC_LENGTH, m_length);
+    forms::DDX_Text(pDX, IDC_AS, m_tensionCover);
+    forms::DDX_Text(pDX, IDC_AS_PRIME, m_compCover);
+    forms::DDX_Text(pDX, IDC_X, m_x);
+    forms::DDX_Text(pDX, IDC_TYPE, m_type);
+    forms::DDX_Text(pDX, IDC_AS_PRIME_AREA, m_compArea);
+    forms::DDX_Text(pDX, IDC_N_PRIME, m_compBars);
+    forms::DDX_Text(pDX, IDC_AS_AREA, m_tensionArea);
+    forms::DDX_Text(pDX, IDC_N_BARS, m_tensionBars);
+    forms::DDX_Text(pDX, IDC_W, m_crackWidth);
+    forms::DDX_Radio(pDX, IDC_SYMMETRIC, m_reinforcement);
+    forms::DDX_Radio(pDX, IDC_RECT, m_section);
+}
+
+bool CRectEccCompDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    for (const char* safetyClass : kSafetyClasses) m_safetyClass.AddString(safetyClass);
+    m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
+    for (const char* restraint : kRestraints) m_restraint.AddString(restraint);
+    m_restraint.SetCurSel(1);  // "一固一铰"
+    for (const char* diameter : kDiameters) {
+        m_tensionDiameter.AddString(diameter);
+        m_compDiameter.AddString(diameter);
+    }
+    m_tensionDiameter.SetCurSel(7);  // "20"
+    m_compDiameter.SetCurSel(6);     // "18"
+    for (const char* concrete : kConcretes) m_concrete.AddString(concrete);
+    m_concrete.SetCurSel(3);  // "C30"
+
+    m_tooltip.Create(this);
+    m_tooltip.AddHint(IDC_LABEL_BF, "受压区总宽度");
+    m_tooltip.AddHint(IDC_LABEL_B, "指腹板宽度，用于变截面时计算受压区高度");
+    m_tooltip.AddHint(IDC_LABEL_H, "整个截面的总体高度");
+    m_tooltip.AddHint(IDC_LABEL_HF, "翼缘部分厚度，矩形截面时与总高度相等");
+    m_tooltip.AddHint(IDC_LABEL_N_BARS, "修改受拉钢筋根数将重算裂缝");
+    m_tooltip.AddHint(IDC_LABEL_AS, "受拉钢筋合力点距受拉边的距离");
+    m_tooltip.AddHint(IDC_LABEL_AS_PRIME, "受压钢筋合力点至受压边距离，无受压钢筋时不起作用");
+    m_tooltip.Activate(true);
+
+    m_sectionShape = 1;
+    ShowSectionShape();
+    m_design.given = 2;
+    m_design.mode = 2;
+    m_design.shape = 1;
+
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+    return true;
+}
+
+bool CRectEccCompDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CRectEccCompDlg::ShowSectionShape() {
+    const bool tee = m_sectionShape == 2;
+    m_webWidthLabel.SetWindowText(tee ? "受拉区宽度" : "截面宽度");
+    m_heightLabel.SetWindowText(tee ? "截面总高度" : "截面高度");
+    m_flangeWidthLabel.EnableWindow(tee);
+    m_flangeDepthLabel.EnableWindow(tee);
+    EnableWindow(IDC_BF, tee);
+    EnableWindow(IDC_HF, tee);
+}
+
+void CRectEccCompDlg::ComputeAll() {
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    const std::string restraint = m_restraint.SelectedText();
+    for (int code = 1; code <= 4; ++code) {
+        if (restraint == kRestraints[code - 1]) m_design.restraint = code;
+    }
+    m_design.concreteName = m_concrete.SelectedText();
+    m_design.d = forms::Atoi(m_tensionDiameter.SelectedText());
+    m_design.dPrime = forms::Atoi(m_compDiameter.SelectedText());
+    m_design.b = forms::Atof(m_webWidth);
+    m_design.h = forms::Atof(m_height);
+    m_design.l = forms::Atof(m_length);
+    if (m_sectionShape == 2) {
+        m_design.bfPrime = forms::Atof(m_flangeWidth);
+        m_design.hfPrime = forms::Atof(m_flangeDepth);
+    } else {
+        m_design.bfPrime = m_design.b;
+        m_design.hfPrime = m_design.h;
+    }
+    m_design.N = forms::Atof(m_axialForce);
+    m_design.M = forms::Atof(m_moment);
+    m_design.as = forms::Atof(m_tensionCover);
+    m_design.asPrime = forms::Atof(m_compCover);
+    if (m_design.given == 1) {
+        m_design.AsPrime =
+            forms::Atoi(m_compBars) * m_design.dPrime * m_design.dPrime * kQuarterPiMicro;
+    }
+
+    m_design.Calculate();
+    if (m_design.smallEccNotice) MessageBox(kSmallEccNotice, forms::MessageIcon::Information);
+
+    // Crack check under the short-term combination with the designed As.
+    m_crack.As = m_design.As;
+    m_crack.as = m_design.as;
+    m_crack.Es = m_lib.GetRebarEs("HRB335");
+    m_crack.d = m_design.d;
+    m_crack.h = m_design.h;
+    m_crack.hf = m_design.hfPrime;
+    m_crack.l0 = m_design.l0;
+    m_crack.Ms = forms::Atof(m_shortMoment);
+    m_crack.Ml = forms::Atof(m_longMoment);
+    m_crack.Ns = forms::Atof(m_shortAxialForce);
+    m_crack.b = m_design.b;
+    m_crack.bf = m_design.bfPrime;
+    m_crack.ys = m_design.CentroidToTensionSteel();
+    m_crack.Calculate();
+}
+
+void CRectEccCompDlg::ShowResults() {
+    m_x = forms::Format("%0.3f", m_design.x);
+    m_type = calc::CRectEccCompDesign::TypeText(m_design.type);
+    m_compArea = forms::Format("%0.5f", m_design.AsPrime);
+    m_compBars = forms::FormatCount(m_design.nPrime);
+    m_tensionArea = forms::Format("%0.5f", m_design.As);
+    m_tensionBars = forms::FormatCount(m_design.n);
+    m_crackWidth = forms::Format("%0.3f", m_crack.W);
+}
+
+void CRectEccCompDlg::OnInputChanged() {
+    UpdateData(true);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnCompBarCountChanged() {
+    UpdateData(true);
+    const int count = forms::Atoi(m_compBars);
+    if (m_design.nPrime == count) {
+        m_design.given = 2;  // the count shown: an ordinary recomputation
+    } else {
+        m_design.given = 1;
+        m_design.nPrime = count;
+        m_design.AsPrime = m_design.dPrime * m_design.dPrime * kQuarterPi * count * 1e-6;
+    }
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+    // The typed count applies to this one computation only.
+    m_design.given = 2;
+}
+
+void CRectEccCompDlg::OnTensionBarCountChanged() {
+    UpdateData(true);
+    const int count = forms::Atoi(m_tensionBars);
+    m_design.n = count;
+    // The steel of that many bars; the design itself is not rerun.
+    const double area = m_design.d * m_design.d * kQuarterPi * count * 1e-6;
+    m_design.As = area;
+    m_crack.As = area;
+    m_crack.Calculate();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnSymmetric() {
+    UpdateData(true);
+    m_design.mode = 1;
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnAsymmetric() {
+    UpdateData(true);
+    m_design.mode = 2;
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnRectSection() {
+    UpdateData(true);
+    m_sectionShape = 1;
+    m_design.shape = 1;
+    ShowSectionShape();
+    m_symmetricButton.EnableWindow(true);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnNonRectSection() {
+    UpdateData(true);
+    m_sectionShape = 2;
+    m_design.shape = 2;
+    m_webWidthLabel.SetWindowText("受拉区宽度");
+    m_heightLabel.SetWindowText("截面总高度");
+    m_flangeWidthLabel.EnableWindow(true);
+    m_flangeDepthLabel.EnableWindow(true);
+    // A T section is designed with asymmetric reinforcement only.
+    CheckRadioButton(IDC_SYMMETRIC, IDC_ASYMMETRIC, IDC_ASYMMETRIC);
+    UpdateData(true);
+    m_design.mode = 2;
+    EnableWindow(IDC_BF, true);
+    EnableWindow(IDC_HF, true);
+    m_symmetricButton.EnableWindow(false);
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+}  // namespace dialogs

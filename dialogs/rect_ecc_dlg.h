@@ -1,0 +1,82 @@
+#pragma once
+// The eccentric compression calculator of rectangular and T sections: one
+// handler for all inputs that converts every box, the two radio pairs, and
+// the two bar counts that can be typed back (a tension bar count recomputes
+// only the steel area and the crack width; a compression bar count reruns
+// the design with that compression steel, for that one computation).
+
+#include "calc/crack_ecc_compression.h"
+#include "calc/rect_ecc_design.h"
+#include "codedata/material_lib.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+#include "forms/hint_tooltip.h"
+
+namespace dialogs {
+
+class CRectEccCompDlg : public forms::CDialog {
+public:
+    explicit CRectEccCompDlg(forms::DialogHost* host);
+
+protected:
+    void DoDataExchange(forms::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(forms::Notification code, int id) override;
+
+private:
+    void OnInputChanged();
+    void OnCompBarCountChanged();
+    void OnTensionBarCountChanged();
+    void OnSymmetric();
+    void OnAsymmetric();
+    void OnRectSection();
+    void OnNonRectSection();
+
+    // Converts every input, runs the design and the crack check.
+    void ComputeAll();
+    // Formats every result into its text.
+    void ShowResults();
+    // Labels and enabling of the section-shape inputs.
+    void ShowSectionShape();
+
+    calc::CRectEccCompDesign m_design;
+    CMaterialLib m_lib;
+    calc::CEccCompressionCrack m_crack;
+    forms::CHintToolTip m_tooltip;
+    int m_sectionShape = 1;  // 1 rectangular, 2 non-rectangular
+    forms::CButton m_symmetricButton;
+    forms::CStatic m_flangeDepthLabel;   // 1018
+    forms::CStatic m_heightLabel;        // 1017
+    forms::CStatic m_webWidthLabel;      // 1016
+    forms::CStatic m_flangeWidthLabel;   // 1015
+    forms::CComboBox m_safetyClass;      // 1092
+    forms::CComboBox m_compDiameter;     // 1167
+    forms::CComboBox m_tensionDiameter;  // 1164
+    forms::CComboBox m_concrete;         // 1140
+    forms::CComboBox m_restraint;        // 1146
+    forms::CString m_axialForce;
+    forms::CString m_moment;
+    forms::CString m_shortMoment;
+    forms::CString m_longMoment;
+    forms::CString m_shortAxialForce;
+    forms::CString m_flangeWidth;
+    forms::CString m_webWidth;
+    forms::CString m_height;
+    forms::CString m_flangeDepth;
+    forms::CString m_length;
+    forms::CString m_tensionCover;
+    forms::CString m_compCover;
+    forms::CString m_x;
+    forms::CString m_type;
+    forms::CString m_compArea;
+    forms::CString m_compBars;
+    forms::CString m_tensionArea;
+    forms::CString m_tensionBars;
+    forms::CString m_crackWidth;
+    int m_reinforcement = 1;  // radio 1135/1136: 0 symmetric, 1 asymmetric
+    int m_section = 0;        // radio 1137/1183: 0 rectangular, 1 non-rectangular
+
+    static const forms::MessageMap<CRectEccCompDlg> messageMap;
+};
+
+}  // namespace dialogs

@@ -1,0 +1,97 @@
+#include "res/rect_ecc_template.h"
+
+namespace res::rect_ecc {
+namespace {
+
+// One row of a frame: the label left, the box right.
+constexpr int kLabelWidth = 72;
+constexpr int kBoxWidth = 70;
+
+}  // namespace
+
+const forms::DialogTemplate& Template() {
+    using namespace forms;
+    // Left column at x 7: forces, dimensions, steel positions; right column
+    // at x 174: the lists, the two radio pairs and the results. Rows 18 dialog
+    // units apart (lists 19).
+    auto row = [](int y) { return Rect{14, y + 2, kLabelWidth, 10}; };
+    auto box = [](int y) { return Rect{90, y, kBoxWidth, 14}; };
+    auto listLabel = [](int y) { return Rect{178, y + 3, 58, 10}; };
+    auto list = [](int y) { return Rect{238, y, 96, 14}; };
+    auto resultLabel = [](int y) { return Rect{181, y + 2, kLabelWidth, 10}; };
+    auto result = [](int y) { return Rect{257, y, kBoxWidth, 14}; };
+    static const DialogTemplate dialog{
+        IDD,
+        "矩形截面偏心受压构件(单位:kN、MPa、m)",
+        341,
+        306,
+        {
+            GroupBox("内力", {7, 4, 160, 106}),
+            Label("组合轴力", row(16)),
+            Edit(IDC_N, box(16), kNoStyle, "N"),
+            Label("组合弯矩", row(34)),
+            Edit(IDC_M, box(34), kNoStyle, "M"),
+            Label("裂缝短期弯矩", row(52)),
+            Edit(IDC_MS, box(52), kNoStyle, "Ms"),
+            Label("裂缝长期弯矩", row(70)),
+            Edit(IDC_ML, box(70), kNoStyle, "Ml"),
+            Label("裂缝短期轴力", row(88)),
+            Edit(IDC_NS, box(88), kNoStyle, "Ns"),
+
+            GroupBox("构件尺寸", {7, 114, 160, 106}),
+            Label("受压区宽度", row(126), kNotify, IDC_LABEL_BF),
+            Edit(IDC_BF, box(126), kNoStyle, "bf"),
+            Label("受拉区宽度", row(144), kNotify, IDC_LABEL_B),
+            Edit(IDC_B, box(144), kNoStyle, "b"),
+            Label("截面总高度", row(162), kNotify, IDC_LABEL_H),
+            Edit(IDC_H, box(162), kNoStyle, "h"),
+            Label("变截面高度", row(180), kNotify, IDC_LABEL_HF),
+            Edit(IDC_HF, box(180), kNoStyle, "hf"),
+            Label("构件长度", row(198)),
+            Edit(IDC_LENGTH, box(198), kNoStyle, "l"),
+
+            GroupBox("钢筋位置", {7, 224, 160, 52}),
+            Label("受拉钢筋位置", row(236), kNotify, IDC_LABEL_AS),
+            Edit(IDC_AS, box(236), kNoStyle, "as"),
+            Label("受压钢筋位置", row(254), kNotify, IDC_LABEL_AS_PRIME),
+            Edit(IDC_AS_PRIME, box(254), kNoStyle, "asc"),
+
+            Label("安 全 等 级", listLabel(8)),
+            Combo(IDC_SAFETY, list(8), kNoStyle, "safety"),
+            Label("约 束 条 件", listLabel(27)),
+            Combo(IDC_RESTRAINT, list(27), kNoStyle, "restraint"),
+            Label("混凝土标号", listLabel(46)),
+            Combo(IDC_CONCRETE, list(46), kNoStyle, "concrete"),
+            Label("受拉钢筋直径", listLabel(65)),
+            Combo(IDC_D, list(65), kNoStyle, "d"),
+            Label("受压钢筋直径", listLabel(84)),
+            Combo(IDC_D_PRIME, list(84), kNoStyle, "dc"),
+
+            GroupBox("", {174, 106, 160, 24}),
+            Radio(IDC_SYMMETRIC, "对称配筋", {182, 115, 70, 10}, kGroup, "symmetric"),
+            Radio(IDC_ASYMMETRIC, "非对称配筋", {256, 115, 72, 10}, kNoStyle, "asymmetric"),
+            GroupBox("", {174, 132, 160, 24}),
+            Radio(IDC_RECT, "矩形截面", {182, 141, 70, 10}, kGroup, "rect"),
+            Radio(IDC_NON_RECT, "非矩形截面", {256, 141, 72, 10}, kNoStyle, "tee"),
+
+            GroupBox("结果", {174, 160, 160, 140}),
+            Label("受压区高度", resultLabel(172)),
+            Edit(IDC_X, result(172), kDisabled, "x"),
+            Label("构件偏心类型", resultLabel(190)),
+            Edit(IDC_TYPE, result(190), kDisabled, "type"),
+            Label("受压钢筋面积", resultLabel(208)),
+            Edit(IDC_AS_PRIME_AREA, result(208), kDisabled, "Asc"),
+            Label("受压钢筋根数", resultLabel(226)),
+            Edit(IDC_N_PRIME, result(226), kNoStyle, "nc"),
+            Label("受拉钢筋面积", resultLabel(244)),
+            Edit(IDC_AS_AREA, result(244), kDisabled, "As"),
+            Label("受拉钢筋根数", resultLabel(262), kNotify, IDC_LABEL_N_BARS),
+            Edit(IDC_N_BARS, result(262), kNoStyle, "n"),
+            Label("裂缝宽度(mm)", resultLabel(280)),
+            Edit(IDC_W, result(280), kDisabled, "W"),
+        },
+    };
+    return dialog;
+}
+
+}  // namespace res::rect_ecc
