@@ -2,6 +2,8 @@
 
 #include "dialogs/neg_moment_dlg.h"
 #include "res/neg_moment_template.h"
+#include "dialogs/box_flange_dlg.h"
+#include "res/box_flange_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -19,6 +21,7 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        {"box", res::box_flange::IDD, &Make<CBoxFlangeDlg>, &res::box_flange::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)
