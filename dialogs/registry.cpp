@@ -14,6 +14,8 @@
 #include "res/axial_template.h"
 #include "dialogs/rect_ecc_dlg.h"
 #include "res/rect_ecc_template.h"
+#include "dialogs/box_flange_dlg.h"
+#include "res/box_flange_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -33,6 +35,7 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
         {"slab", res::slab::IDD, &Make<CSlabWidthDlg>, &res::slab::Template},
         {"tbeam", res::tbeam::IDD, &Make<CTBeamFlangeDlg>, &res::tbeam::Template},
+        {"box", res::box_flange::IDD, &Make<CBoxFlangeDlg>, &res::box_flange::Template},
         {"flexural", res::flexural::IDD, &Make<CFlexuralDlg>, &res::flexural::Template},
         {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
         {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
