@@ -184,6 +184,16 @@ void FormView::CreateWidgets() {
                 if (widget == nullptr) widget = new wxPanel(this, id, pos, size);
                 break;
         }
+        // GTK refuses to draw buttons and radio buttons below their minimum
+        // size (the indicator and the label must fit): grow them to it.
+        if (state.kind() == ControlKind::Radio || state.kind() == ControlKind::Check ||
+            state.kind() == ControlKind::Button) {
+            const wxSize best = widget->GetBestSize();
+            wxSize grown = widget->GetSize();
+            grown.y = std::max(grown.y, best.y);
+            grown.x = std::max(grown.x, best.x);
+            if (grown != widget->GetSize()) widget->SetSize(grown);
+        }
         widgets_[i] = widget;
         BindEvents(widget, state);
     }
