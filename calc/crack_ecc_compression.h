@@ -1,0 +1,25 @@
+#pragma once
+// Crack width of an eccentric compression member of rectangular or T
+// section (C3 = 0.9, C2 = 1 + 0.5·Ml/Ms, σss = Ns·(es − z) / (As·z)).
+// With no tension steel (As below 1e-8 m²) W is 0.
+
+#include "calc/crack_section.h"
+#include "calc/steel_stress_ecc_compression.h"
+
+namespace calc {
+
+class CEccCompressionCrack : public CSectionCrackWidth {
+public:
+    CEccCompressionCrack();
+    void CalcLongTermFactor() override;
+    void Calculate() override;
+
+    double Ns = 0;  // short-term axial force, kN
+    double Ms = 0;  // short-term moment, kN·m
+    double Ml = 0;  // long-term moment, kN·m
+    double l0 = 0;  // effective length, m
+    double ys = 0;  // section centroid to the tension steel, m
+    CEccCompressionStress stress;
+};
+
+}  // namespace calc

@@ -1,0 +1,25 @@
+#include "calc/crack_flexural.h"
+
+namespace calc {
+
+CFlexuralCrack::CFlexuralCrack() {
+    // Taken for every flexural member (the code's value for slabs, the
+    // larger one).
+    C3 = 1.15;
+}
+
+void CFlexuralCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Ml / Ms; }
+
+void CFlexuralCrack::Calculate() {
+    stress.M = Ms;
+    stress.As = As;
+    stress.h0 = h0;
+    stress.Calculate();
+    sigmaSs = stress.sigma;
+    CalcLongTermFactor();
+    CalcReinfRatio();
+    // σss is in kPa.
+    W = CrackWidth(sigmaSs * 0.001);
+}
+
+}  // namespace calc

@@ -1,0 +1,21 @@
+#include "calc/crack_section.h"
+
+namespace calc {
+
+void CSectionCrackWidth::Calculate() {
+    CalcLongTermFactor();
+    CalcReinfRatio();
+    W = CrackWidth(sigmaSs);
+}
+
+void CSectionCrackWidth::CalcReinfRatio() {
+    // Ratio on the total height with the compression flange (conservative).
+    rho = ClampCrackRatio(As / (b * h + (bf - b) * hf));
+}
+
+double CSectionCrackWidth::CrackWidth(double sigmaMpa) const {
+    // Crack width, short-term combination.
+    return C1 * C2 * C3 * (sigmaMpa / Es) * (30.0 + d) / (0.28 + 10.0 * rho);
+}
+
+}  // namespace calc

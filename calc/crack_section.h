@@ -1,0 +1,31 @@
+#pragma once
+// Crack width of rectangular, T and I sections: the base of the flexural,
+// tension and eccentric-compression crack calculators. It holds the section
+// and the member factor C3; each derived class sets C3 and owns the steel
+// stress of its member kind.
+
+#include "calc/crack_width.h"
+
+namespace calc {
+
+class CSectionCrackWidth : public CCrackWidthCalc {
+public:
+    // The ratio and the crack formula on the fields as they stand, σss in MPa.
+    void Calculate() override;
+    // ρ = As / (b·h + (b'f − b)·h'f) on the total height, within the limits.
+    void CalcReinfRatio() override;
+
+    double bf = 0;  // b'f, width of the compression flange, m
+    double b = 0;   // web width, m
+    double h = 0;   // total height, m
+    double hf = 0;  // h'f, flange thickness (0 for a rectangle), m
+    double as = 0;  // distance from the resultant of the tension steel to the tension edge, m
+    double C3 = 0;  // factor of the member kind, set by each derived constructor
+
+protected:
+    CSectionCrackWidth() = default;
+    // The crack formula with the steel stress given in MPa.
+    double CrackWidth(double sigmaMpa) const;
+};
+
+}  // namespace calc

@@ -1,0 +1,49 @@
+#pragma once
+// Crack width under the short-term (frequent) combination of actions:
+//   W = C1 · C2 · C3 · (σss / Es) · (30 + d) / (0.28 + 10·ρ)
+// The formula has one shape for every member kind; the kinds differ in how
+// σss, C2, C3 and ρ are obtained. CCrackWidthCalc is the root of the family:
+// one derived class per member kind, each owning its steel-stress calculator.
+//
+// Units: lengths in m, bar diameter d in mm, steel area As in m², forces in
+// kN, moments in kN·m, strengths and moduli in MPa, crack width W in mm.
+//
+// The owner assigns every input, calls Calculate() and reads W. Nothing is
+// checked and nothing is reported; a zero divisor gives a non-finite W.
+
+#include <string>
+
+namespace calc {
+
+class CCrackWidthCalc {
+public:
+    virtual ~CCrackWidthCalc() = default;
+    // C2, the factor of the long-term effect; called from Calculate() only.
+    virtual void CalcLongTermFactor() {}
+    // Computes W (and on the way σss, C2 and ρ where the class computes them).
+    virtual void Calculate() {}
+    // ρ, the reinforcement ratio of the crack formula; called from Calculate() only.
+    virtual void CalcReinfRatio() {}
+
+    // C1 from the grade of the tension steel: 1.4 for the plain round bars
+    // ("R235"), 1.0 for the ribbed grades.
+    void SelectBarSurface(const std::string& rebarName);
+
+    double W = 0;        // result: crack width, mm
+    double Es = 0;       // modulus of the reinforcing steel, MPa
+    double d = 0;        // bar diameter, mm
+    double As = 0;       // area of the tension reinforcement, m²
+    double C1 = 1.0;     // factor of the bar surface (SelectBarSurface)
+    double C2 = 0;       // factor of the long-term effect (CalcLongTermFactor)
+    double rho = 0;      // reinforcement ratio (CalcReinfRatio, an input of CCircularCrack)
+    double sigmaSs = 0;  // steel stress copied from the steel-stress calculator
+
+protected:
+    CCrackWidthCalc() = default;
+};
+
+// The ratio limits of the crack formula: above 0.02 it is taken as 0.02,
+// below 0.006 as 0.006; the limits themselves stand.
+double ClampCrackRatio(double rho);
+
+}  // namespace calc

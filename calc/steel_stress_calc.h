@@ -1,0 +1,20 @@
+#pragma once
+// Steel stress σss of the tension reinforcement under the short-term
+// (frequent) combination, the input of the crack-width check. One class per
+// member kind; each crack-width calculator owns the one of its kind by value
+// and is its only caller.
+
+namespace calc {
+
+class CSteelStressCalc {
+public:
+    virtual ~CSteelStressCalc() = default;
+    // Computes sigma from the inputs of the derived class; the root does nothing.
+    virtual void Calculate() {}
+
+    // Result: steel stress. kPa for the classes that take kN and m (every
+    // class but CCircularStress, which yields MPa).
+    double sigma = 0;
+};
+
+}  // namespace calc
