@@ -2,6 +2,10 @@
 
 #include "dialogs/neg_moment_dlg.h"
 #include "res/neg_moment_template.h"
+#include "dialogs/circ_ecc_dlg.h"
+#include "res/circ_ecc_template.h"
+#include "dialogs/tension_dlg.h"
+#include "res/tension_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -19,6 +23,8 @@ const std::vector<CalculatorEntry>& Calculators() {
     // line prints.
     static const std::vector<CalculatorEntry> calculators = {
         {"negmoment", res::neg_moment::IDD, &Make<CNegMomentDlg>, &res::neg_moment::Template},
+        {"circ-ecc", res::circ_ecc::IDD, &Make<CCircEccCompDlg>, &res::circ_ecc::Template},
+        {"tension", res::tension::IDD, &Make<CRectTensionDlg>, &res::tension::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)
