@@ -22,7 +22,9 @@ double CMaterialLib::GetTendonFpd(std::int32_t fpk) {
     return 0;
 }
 
-void CMaterialLib::SelectXibRow(std::string concrete) { SelectRow(kXibTable, concrete, m_xibRow); }
+void CMaterialLib::SelectXibRow(std::string concrete) {
+    SelectRow(kXibTable, concrete, m_xibRow);
+}
 
 double CMaterialLib::GetXib(std::string steel, std::string concrete) {
     SelectXibRow(concrete);

@@ -8,7 +8,9 @@
 
 namespace codedata {
 
-void CMaterialLib::SelectConcrete(std::string name) { SelectRow(kConcreteTable, name, m_concrete); }
+void CMaterialLib::SelectConcrete(std::string name) {
+    SelectRow(kConcreteTable, name, m_concrete);
+}
 
 double CMaterialLib::GetConcreteFck(std::string name) {
     SelectConcrete(name);
@@ -45,7 +47,9 @@ double CMaterialLib::GetConcreteGrade(std::string name) {
     return static_cast<double>(m_concrete.grade);
 }
 
-void CMaterialLib::SelectRebar(std::string name) { SelectRow(kRebarTable, name, m_rebar); }
+void CMaterialLib::SelectRebar(std::string name) {
+    SelectRow(kRebarTable, name, m_rebar);
+}
 
 double CMaterialLib::GetRebarFsk(std::string name) {
     SelectRebar(name);
@@ -67,7 +71,9 @@ double CMaterialLib::GetRebarEs(std::string name) {
     return m_rebar.Es;
 }
 
-void CMaterialLib::SelectTendon(std::string name) { SelectRow(kTendonTable, name, m_tendon); }
+void CMaterialLib::SelectTendon(std::string name) {
+    SelectRow(kTendonTable, name, m_tendon);
+}
 
 double CMaterialLib::GetTendonFpdc(std::string name) {
     SelectTendon(name);

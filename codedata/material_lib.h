@@ -27,14 +27,14 @@ namespace codedata {
 
 // One concrete grade. Strengths and moduli in MPa.
 struct ConcreteGrade {
-    char name[4] = {};        // "C15" … "C80"
-    std::int32_t grade = 0;   // the number in the name, 15 … 80
-    double fck = 0;           // standard compressive strength f_ck
-    double ftk = 0;           // standard tensile strength f_tk
-    double fcd = 0;           // design compressive strength f_cd
-    double ftd = 0;           // design tensile strength f_td
-    double Ec = 0;            // modulus of elasticity E_c
-    double Gc = 0;            // shear modulus G_c (0.4·E_c, stored)
+    char name[4] = {};       // "C15" … "C80"
+    std::int32_t grade = 0;  // the number in the name, 15 … 80
+    double fck = 0;          // standard compressive strength f_ck
+    double ftk = 0;          // standard tensile strength f_tk
+    double fcd = 0;          // design compressive strength f_cd
+    double ftd = 0;          // design tensile strength f_td
+    double Ec = 0;           // modulus of elasticity E_c
+    double Gc = 0;           // shear modulus G_c (0.4·E_c, stored)
 };
 
 // One grade of ordinary reinforcing steel. MPa.
@@ -49,9 +49,10 @@ struct RebarGrade {
 // One kind of prestressing steel. MPa. The design tensile strength f_pd
 // depends on the standard strength: CMaterialLib::GetTendonFpd.
 struct TendonGrade {
-    char name[16] = {};  // "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"
-    double fpdc = 0;     // design compressive strength f'_pd
-    double Ep = 0;       // modulus of elasticity E_p
+    // "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"
+    char name[16] = {};
+    double fpdc = 0;  // design compressive strength f'_pd
+    double Ep = 0;    // modulus of elasticity E_p
 };
 
 // Number of steel columns of the ξb table.
@@ -62,8 +63,8 @@ constexpr int kXibColumns = 9;
 // "HRB335", "HRB400", "KL400", "精轧螺纹钢", "钢绞线", "光面钢丝",
 // "螺旋肋钢丝", "刻痕钢丝". A 0 stands where the code gives no value.
 struct XibRow {
-    char name[4] = {};        // concrete grade name, the key
-    std::int32_t grade = 0;   // the number in the name
+    char name[4] = {};       // concrete grade name, the key
+    std::int32_t grade = 0;  // the number in the name
     double xib[kXibColumns] = {};
 };
 
@@ -135,10 +136,10 @@ public:
     XibRow m_xibRow;
 
     // Stability inputs, set by the caller.
-    double m_length = 0;             // member length l
-    double m_sectionSize = 0;        // b, 2r or i according to m_sectionKind
-    std::int32_t m_endRestraint = 0; // 1 both fixed, 2 fixed-hinged, 3 both hinged, 4 fixed-free
-    std::int32_t m_sectionKind = 0;  // 1 rectangular, 2 circular, other: any section
+    double m_length = 0;              // member length l
+    double m_sectionSize = 0;         // b, 2r or i according to m_sectionKind
+    std::int32_t m_endRestraint = 0;  // 1 both fixed, 2 fixed-hinged, 3 both hinged, 4 fixed-free
+    std::int32_t m_sectionKind = 0;   // 1 rectangular, 2 circular, other: any section
     // Working rows.
     StabilityRow m_lowerRow;
     StabilityRow m_upperRow;

@@ -2,6 +2,9 @@
 
 namespace codedata {
 
+// The tables keep one row a line, as the code prints them.
+// clang-format off
+
 // Design values of concrete (MPa). f_tk of C80 is the code's 3.10, which
 // keeps f_td = f_tk/1.45 as in every other row.
 const std::array<ConcreteGrade, 14> kConcreteTable = {{
@@ -110,5 +113,7 @@ const std::array<SafetyClass, 3> kSafetyClasses = {{
 const std::array<const char*, 4> kEndRestraintTexts = {
     "两端固定", "一固一铰", "两铰", "一固一自由",
 };
+
+// clang-format on
 
 }  // namespace codedata
