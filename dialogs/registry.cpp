@@ -16,6 +16,10 @@
 #include "res/rect_ecc_template.h"
 #include "dialogs/box_flange_dlg.h"
 #include "res/box_flange_template.h"
+#include "dialogs/circ_ecc_dlg.h"
+#include "res/circ_ecc_template.h"
+#include "dialogs/tension_dlg.h"
+#include "res/tension_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
@@ -40,6 +44,8 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"shear", res::shear::IDD, &Make<CShearDlg>, &res::shear::Template},
         {"axial", res::axial::IDD, &Make<CAxialCompDlg>, &res::axial::Template},
         {"rect-ecc", res::rect_ecc::IDD, &Make<CRectEccCompDlg>, &res::rect_ecc::Template},
+        {"circ-ecc", res::circ_ecc::IDD, &Make<CCircEccCompDlg>, &res::circ_ecc::Template},
+        {"tension", res::tension::IDD, &Make<CRectTensionDlg>, &res::tension::Template},
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)

@@ -1,0 +1,145 @@
+#include "calc/circ_ecc_design.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/bar_count.h"
+
+namespace calc {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// The grid of the scan: ξ = i·0.00001 for i = 20000 … 150000.
+constexpr int kFirstStep = 20000;
+constexpr int kLastStep = 150000;
+constexpr double kStep = 0.00001;
+
+double ClampedAcos(double cosine) {
+    if (cosine > 1.0) cosine = 1.0;
+    if (cosine < -1.0) cosine = -1.0;
+    return std::acos(cosine);
+}
+
+}  // namespace
+
+CCircEccCompDesign::CCircEccCompDesign() : steel("HRB335") {}
+
+void CCircEccCompDesign::Calculate() {
+    if (!FindXi()) {
+        rho = As = x = std::numeric_limits<double>::quiet_NaN();
+        n.reset();
+        hasReinforcement = false;
+        return;
+    }
+    // ρ from the force equation at the ξ found
+    rho = (gamma0 * N - 1000.0 * A * fcd * r * r) / C / r / r / fsdc * 0.001;
+    As = rho * r * r * kPi;
+    x = 2.0 * r * xi;
+    // bars: As over one bar's area (π/4·d²·10⁻⁶ m²) plus 0.99; a negative
+    // area (the concrete alone carries the forces) gives a negative count
+    n = BarCount(As, d * d * 7.853981633974483e-07, 0.99);
+    hasReinforcement = true;
+}
+
+bool CCircEccCompDesign::FindXi() {
+    e0 = M / N;
+    fcd = library.GetConcreteFcd(concrete);
+    g = (r - as) / r;
+    fsd = library.GetRebarFsd(steel);
+    fsdc = library.GetRebarFsdc(steel);
+    Es = library.GetRebarEs(steel);
+    CalcEta();
+
+    double previousF = 0;
+    double previousC = 0;
+    for (int i = kFirstStep; i <= kLastStep; ++i) {
+        const double trialXi = i * kStep;
+        CalcCoefficients(trialXi);
+        const double F = Residual();
+        if (i > kFirstStep) {
+            // C changing sign (or zero) across the step: F jumps through
+            // infinity there, which is a pole and no root
+            const bool pole = previousC * C <= 0;
+            if (!pole && previousF * F < 0) {
+                xi = trialXi;
+                solved = true;
+                return true;
+            }
+        }
+        previousF = F;
+        previousC = C;
+    }
+    solved = false;
+    return false;
+}
+
+void CCircEccCompDesign::CalcEta() {
+    library.m_length = l;
+    library.m_endRestraint = restraint;
+    library.CalcEffectiveLength();
+    l0 = library.m_l0;
+    // factor of the eccentricity, at most 1
+    zeta1 = 0.2 + 2.7 * e0 / (2.0 * r - as);
+    if (zeta1 > 1) zeta1 = 1;
+    // factor of the slenderness, at most 1
+    zeta2 = 1.15 - 0.005 * l0 / r;
+    if (zeta2 > 1) zeta2 = 1;
+    // η = 1 + (1/1400)·(h0/e0)·(l0/h)²·ζ1·ζ2 with h = 2r, h0 = 2r − as;
+    // it applies when l0/i > 17.5, i = r/2 for a circle, that is l0/(2r) > 4.375
+    if (l0 / (2.0 * r) > 4.375) {
+        const double slenderness = l0 / (2.0 * r);
+        eta = 1.0 + 0.0007142857142857143 * ((2.0 * r - as) / e0) * (slenderness * slenderness) *
+                        zeta1 * zeta2;
+    } else {
+        eta = 1.0;
+    }
+}
+
+void CCircEccCompDesign::CalcCoefficients(double trialXi) {
+    // factor of the rectangular stress block
+    const double k = trialXi <= 1.0 ? 0.8 : 1.067 - 0.267 * trialXi;
+    // half the angle of the concrete compression zone
+    const double theta1 = ClampedAcos(1.0 - 2.0 * k * trialXi);
+    // strain terms with the ultimate compressive strain 0.0033
+    const double t = 2.0 * trialXi * 303.03030303030306 / g;
+    const double u = 1.0 - 2.0 * trialXi;
+    const double v = u / g;
+    // the compression steel within θ2 and the tension steel beyond θ3 have yielded
+    const double theta2 = ClampedAcos(v + t * fsdc / Es);
+    const double theta3 = ClampedAcos(v - t * fsd / Es);
+
+    const double sin1 = std::sin(theta1);
+    const double sin2 = std::sin(theta2);
+    const double sin3 = std::sin(theta3);
+    A = (2.0 * theta1 - std::sin(2.0 * theta1)) * 0.5;
+    B = sin1 * sin1 * sin1 * 0.6666666666666666;
+    const double w = 1.0 / (2.0 * trialXi + (g * std::cos(theta2) - 1.0));
+    C = theta3 + (w * (g * (sin3 - sin2) - u * (theta3 - theta2)) + (theta2 - kPi));
+    D = sin3 + sin2 +
+        w * (g * (0.5 * (theta3 - theta2) + 0.25 * (std::sin(2.0 * theta3) - std::sin(2.0 * theta2))) -
+             u * (sin3 - sin2));
+}
+
+double CCircEccCompDesign::Residual() const {
+    // moment resistance minus γ0·N·η·e0, ρ eliminated with the force equation
+    return 1000.0 * fcd * r * r * r * (A * D * g / C - B) - gamma0 * N * r * D * g / C +
+           eta * gamma0 * N * e0;
+}
+
+void CCircEccCompDesign::CalcFromRatio(double ratio) {
+    rho = ratio;
+    // bars: ρ·π·r² over π/4·d²·10⁻⁶ plus 0.99
+    n = BarCount(rho * r * r, 2.5e-7 * d * d, 0.99);
+    As = 3.14159265358979 * r * r * rho;
+    hasReinforcement = true;
+}
+
+void CCircEccCompDesign::CalcFromBarCount(int count) {
+    n = count;
+    // ρ = n·π/4·d²·10⁻⁶ / (π·r²)
+    rho = 2.5e-7 * d * d * count / (r * r);
+    As = r * r * rho * 3.14159265358979;
+    hasReinforcement = true;
+}
+
+}  // namespace calc

@@ -1,0 +1,83 @@
+#pragma once
+// Reinforcement of a circular member under an axial force and a bending
+// moment, the longitudinal bars spread evenly along a circle near the
+// surface. The axial resistance is A·r²·fcd + C·ρ·r²·f'sd and the moment
+// resistance B·r³·fcd + D·ρ·g·r³·f'sd, with the section coefficients A, B, C,
+// D as functions of the relative compression-zone height ξ; the design finds
+// the ξ at which both equal γ0·N and γ0·N·η·e0.
+//
+// Units: kN, kN·m, m, m², MPa; bar diameter in mm.
+
+#include <optional>
+#include <string>
+
+#include "codedata/material_lib.h"
+
+namespace calc {
+
+class CCircEccCompDesign {
+public:
+    CCircEccCompDesign();
+    virtual ~CCircEccCompDesign() = default;
+
+    // The whole design: FindXi, then ρ, As, x and the bar count at the ξ
+    // found. Without a root ρ, As and x are not numbers and n has no value.
+    void Calculate();
+
+    // The reference scan: e0, fcd, g and the steel values, η, then ξ over the
+    // grid 0.2, 0.20001, … 1.5; ξ is the upper end of the first step whose
+    // residual changes sign. A step across which C changes sign or touches
+    // zero is a pole of the residual, not a root, and is skipped. Returns
+    // whether a root was found (also in `solved`); without one ξ keeps its
+    // previous value and A, B, C, D are those of ξ = 1.5.
+    bool FindXi();
+    // Effective length l0 and the eccentricity amplification factor η.
+    void CalcEta();
+    // The section coefficients A, B, C, D at a relative height ξ.
+    void CalcCoefficients(double trialXi);
+    // The residual of the moment equation at the coefficients last computed,
+    // with ρ taken from the force equation.
+    double Residual() const;
+
+    // A reinforcement ratio typed back: n and As follow from it; ξ and x stay.
+    void CalcFromRatio(double ratio);
+    // A bar count typed back: ρ and As follow from it; ξ and x stay.
+    void CalcFromBarCount(int count);
+
+    // Inputs.
+    double N = 0;              // design axial force, kN
+    double M = 0;              // design moment, kN·m
+    double r = 0;              // radius of the section, m
+    double l = 0;              // member length, m
+    std::string concrete;      // concrete grade name
+    std::string steel;         // "HRB335", set by the constructor
+    int restraint = 0;         // end-restraint code 1 … 4
+    double d = 0;              // bar diameter, mm
+    double as = 0;             // bar centres to the surface, m
+    double gamma0 = 0;         // structural-importance factor
+    // Material value.
+    double fcd = 0;            // design compressive strength of the concrete, MPa
+    // Results.
+    double As = 0;             // steel area, m²
+    std::optional<int> n;      // number of bars; no value for a non-finite area ratio
+    double x = 0;              // compression-zone height 2·r·ξ, m
+    double rho = 0;            // reinforcement ratio As/(π·r²)
+    double l0 = 0;             // effective length, m
+    double xi = 0;             // relative height of the compression zone
+    // Working values.
+    double g = 0;              // radius of the steel circle over r
+    double Es = 0;             // modulus of the steel, MPa
+    double fsdc = 0;           // design compressive strength of the steel f'sd, MPa
+    double fsd = 0;            // design tensile strength of the steel, MPa
+    double A = 0, B = 0, C = 0, D = 0;  // section coefficients at the last ξ evaluated
+    double e0 = 0;             // M/N, m
+    double eta = 0;            // eccentricity amplification factor η
+    double zeta1 = 0, zeta2 = 0;  // factors of η
+    bool solved = false;       // the last FindXi found a root
+    // ρ, As and n hold values: from a root, or from a typed ratio or count.
+    bool hasReinforcement = false;
+
+    codedata::CMaterialLib library;
+};
+
+}  // namespace calc

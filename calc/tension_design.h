@@ -1,0 +1,95 @@
+#pragma once
+// Reinforcement of a rectangular member under axial or eccentric tension:
+// small or large eccentricity, the tension steel As and the compression
+// steel A's (asymmetric, symmetric, or with A's given), and their bar counts.
+//
+// Units: kN, kN·m, m, m², MPa; bar diameters in mm.
+
+#include <optional>
+#include <string>
+
+#include "codedata/material_lib.h"
+
+namespace calc {
+
+class CTensionDesign {
+public:
+    CTensionDesign();
+    virtual ~CTensionDesign() = default;
+
+    // Member kinds, arrangements and the given-A's switch.
+    static constexpr int kAxial = 1;
+    static constexpr int kEccentric = 2;
+    static constexpr int kSymmetric = 1;
+    static constexpr int kAsymmetric = 2;
+    static constexpr int kAscGiven = 1;
+    static constexpr int kAscDesigned = 2;
+    // Results of `type`.
+    static constexpr int kSmallEccentricity = 1;
+    static constexpr int kLargeEccentricity = 2;
+    static constexpr int kAxialTension = 3;
+
+    // type, x, As, A's, nt and nc from the inputs; kind, arrangement and
+    // givenAsc select the branch. With givenAsc = kAscGiven, Asc holds the
+    // given compression steel on entry.
+    void Design();
+    // A's of a number of compression bars of diameter dc.
+    void SetCompBarCount(int count);
+
+    // Inputs.
+    double Nd = 0;          // design axial force, kN
+    double Md = 0;          // design moment, kN·m
+    double dt = 0;          // diameter of the tension bars, mm
+    double dc = 0;          // diameter of the compression bars, mm
+    double h = 0;           // section height, m
+    double b = 0;           // section width, m
+    double as = 0;          // resultant of As to its edge, m
+    double asc = 0;         // resultant of A's to its edge (a's), m
+    double L = 0;           // member length, m; used by no formula
+    int restraint = 0;      // end-restraint code 1 … 4; used by no formula
+    double gamma0 = 0;      // importance factor
+    int kind = 0;           // kAxial or kEccentric
+    int arrangement = 0;    // kSymmetric or kAsymmetric
+    std::string concrete;   // concrete grade name
+    std::string steel;      // "HRB335", set by the constructor
+    int givenAsc = 0;       // kAscGiven for a computation with A's given, else kAscDesigned
+    // Results.
+    double As = 0;          // tension steel area, m²
+    double Asc = 0;         // compression steel area A's, m²
+    // Material values, MPa.
+    double fcd = 0, ftd = 0;   // design compressive and tensile strength of the concrete
+    double fsdc = 0, fsd = 0;  // design compressive (f'sd) and tensile strength of the steel
+    // Geometry of the forces, m.
+    double e0 = 0;          // Md/Nd
+    double h0 = 0;          // h − as
+    double h0c = 0;         // h'0 = h − a's
+    double e = 0;           // lever of Nd about As: h/2 − e0 − as (small), e0 − h/2 + as (large)
+    double x = 0;           // height of the compression zone
+    double ec = 0;          // lever of Nd about A's: e' = h/2 + e0 − a's
+    int type = 0;           // kSmallEccentricity, kLargeEccentricity or kAxialTension
+    double xib = 0;         // limit of the relative compression-zone height
+    double rhoMin = 0;      // minimum reinforcement ratio
+    std::optional<int> nt, nc;  // bar counts; no value for a non-finite area ratio
+    double AsMin = 0, AscMin = 0;  // minimum areas of As and A's, m²
+
+    codedata::CMaterialLib library;
+
+private:
+    void CalcAxial();
+    void CalcGivenCompSteel();
+    void CalcSymmetric();
+    void CalcSmallEccentricity();
+    void CalcLargeEccentricity();
+    void CalcBarCounts();
+    // Minimum of As for the type found.
+    double TensionSteelMin() const;
+    // Small eccentricity: both steels in tension, moments about the other steel.
+    double SmallEccAsc() const;
+    double SmallEccAs() const;
+    // Large eccentricity with x = ξb·h0: A's from the moments about As, then
+    // As from the forces.
+    double LargeEccAsc() const;
+    double LargeEccAs(double compSteel) const;
+};
+
+}  // namespace calc

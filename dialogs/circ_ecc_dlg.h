@@ -1,0 +1,62 @@
+#pragma once
+// The circular eccentric compression calculator: one handler for all inputs
+// that redesigns the section, and two for a reinforcement ratio or a bar
+// count typed back into the results.
+
+#include "calc/circ_ecc_design.h"
+#include "calc/crack_circular.h"
+#include "codedata/material_lib.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+#include "forms/hint_tooltip.h"
+
+namespace dialogs {
+
+class CCircEccCompDlg : public forms::CDialog {
+public:
+    explicit CCircEccCompDlg(forms::DialogHost* host);
+
+protected:
+    void DoDataExchange(forms::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(forms::Notification code, int id) override;
+
+private:
+    void OnInputChanged();
+    void OnRatioChanged();
+    void OnBarCountChanged();
+    // Reads every input, designs the section and checks the crack width.
+    void ComputeAll();
+    // Formats the results into their strings; a result that the last design
+    // could not give shows as empty text.
+    void ShowResults();
+
+    calc::CCircEccCompDesign m_design;
+    CMaterialLib m_lib;  // γ0 and Es of the crack check
+    calc::CCircularCrack m_crack;
+    forms::CHintToolTip m_tooltip;
+    forms::CComboBox m_barDiameterList;  // 1142
+    forms::CComboBox m_concreteList;     // 1140
+    forms::CComboBox m_restraintList;    // 1146
+    forms::CComboBox m_safetyClassList;  // 1092
+    // Inputs.
+    forms::CString m_radius;
+    forms::CString m_length;
+    forms::CString m_cover;
+    forms::CString m_axialForce;
+    forms::CString m_moment;
+    forms::CString m_shortMoment;
+    forms::CString m_longMoment;
+    forms::CString m_shortAxialForce;
+    // Results; the ratio and the bar count can also be typed.
+    forms::CString m_xi;
+    forms::CString m_zoneHeight;
+    forms::CString m_ratio;
+    forms::CString m_area;
+    forms::CString m_barCount;
+    forms::CString m_crackWidth;
+
+    static const forms::MessageMap<CCircEccCompDlg> messageMap;
+};
+
+}  // namespace dialogs

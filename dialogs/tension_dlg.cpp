@@ -1,0 +1,253 @@
+#include "dialogs/tension_dlg.h"
+
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/tension_template.h"
+
+namespace dialogs {
+
+using namespace res::tension;
+using calc::CTensionDesign;
+using forms::Notification;
+
+const forms::MessageMap<CRectTensionDlg> CRectTensionDlg::messageMap = {
+    {Notification::BN_CLICKED, IDC_AXIAL, &CRectTensionDlg::OnAxial},
+    {Notification::BN_CLICKED, IDC_ECCENTRIC, &CRectTensionDlg::OnEccentric},
+    {Notification::BN_CLICKED, IDC_SYMMETRIC, &CRectTensionDlg::OnSymmetric},
+    {Notification::BN_CLICKED, IDC_ASYMMETRIC, &CRectTensionDlg::OnAsymmetric},
+    {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CRectTensionDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_RESTRAINT, &CRectTensionDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CRectTensionDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_TENSION_DIAMETER, &CRectTensionDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_COMP_DIAMETER, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_WIDTH, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_HEIGHT, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LENGTH, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_TENSION_COVER, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_COMP_COVER, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_MOMENT, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_AXIAL_FORCE, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SHORT_MOMENT, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_SHORT_AXIAL, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_LONG_AXIAL, &CRectTensionDlg::OnInputChanged},
+    {Notification::EN_CHANGE, IDC_COMP_BAR_COUNT, &CRectTensionDlg::OnCompBarCountChanged},
+};
+
+CRectTensionDlg::CRectTensionDlg(forms::DialogHost* host)
+    : CDialog(res::tension::Template(), host),
+      m_width("0.4"),
+      m_height("0.6"),
+      m_length("8.4"),
+      m_moment("1119"),
+      m_axialForce("2645"),
+      m_shortAxialForce("2300"),
+      m_longAxialForce("2000"),
+      m_shortMoment("800"),
+      m_tensionCover("0.05"),
+      m_compCover("0.05") {}
+
+void CRectTensionDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_SAFETY_CLASS, m_safetyClassList);
+    forms::DDX_Control(pDX, IDC_RESTRAINT, m_restraintList);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_concreteList);
+    forms::DDX_Control(pDX, IDC_TENSION_DIAMETER, m_tensionDiameterList);
+    forms::DDX_Control(pDX, IDC_COMP_DIAMETER, m_compDiameterList);
+    forms::DDX_Control(pDX, IDC_SYMMETRIC, m_symmetricButton);
+    forms::DDX_Control(pDX, IDC_ASYMMETRIC, m_asymmetricButton);
+    forms::DDX_Control(pDX, IDC_MOMENT, m_momentEdit);
+    forms::DDX_Control(pDX, IDC_MOMENT_LABEL, m_momentLabel);
+    forms::DDX_Text(pDX, IDC_WIDTH, m_width);
+    forms::DDX_Text(pDX, IDC_HEIGHT, m_height);
+    forms::DDX_Text(pDX, IDC_LENGTH, m_length);
+    forms::DDX_Text(pDX, IDC_MOMENT, m_moment);
+    forms::DDX_Text(pDX, IDC_AXIAL_FORCE, m_axialForce);
+    forms::DDX_Text(pDX, IDC_SHORT_AXIAL, m_shortAxialForce);
+    forms::DDX_Text(pDX, IDC_LONG_AXIAL, m_longAxialForce);
+    forms::DDX_Text(pDX, IDC_SHORT_MOMENT, m_shortMoment);
+    forms::DDX_Text(pDX, IDC_TENSION_COVER, m_tensionCover);
+    forms::DDX_Text(pDX, IDC_COMP_COVER, m_compCover);
+    forms::DDX_Text(pDX, IDC_ZONE_HEIGHT, m_zoneHeight);
+    forms::DDX_Text(pDX, IDC_ECCENTRICITY_TYPE, m_eccentricityType);
+    forms::DDX_Text(pDX, IDC_COMP_AREA, m_compArea);
+    forms::DDX_Text(pDX, IDC_COMP_BAR_COUNT, m_compBarCount);
+    forms::DDX_Text(pDX, IDC_TENSION_AREA, m_tensionArea);
+    forms::DDX_Text(pDX, IDC_TENSION_BAR_COUNT, m_tensionBarCount);
+    forms::DDX_Text(pDX, IDC_CRACK_WIDTH, m_crackWidth);
+    forms::DDX_Radio(pDX, IDC_AXIAL, m_kindIndex);
+    forms::DDX_Radio(pDX, IDC_SYMMETRIC, m_arrangementIndex);
+}
+
+bool CRectTensionDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const char* entry : {"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"}) {
+        m_safetyClassList.AddString(entry);
+    }
+    m_safetyClassList.SetCurSel(1);
+    for (const char* entry : {"两端固定", "一固一铰", "两铰", "一固一自由"}) {
+        m_restraintList.AddString(entry);
+    }
+    m_restraintList.SetCurSel(1);
+    for (const char* entry : {"C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60",
+                              "C65", "C70", "C75", "C80"}) {
+        m_concreteList.AddString(entry);
+    }
+    m_concreteList.SetCurSel(3);
+    for (const char* entry : {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32",
+                              "36", "40"}) {
+        m_tensionDiameterList.AddString(entry);
+        m_compDiameterList.AddString(entry);
+    }
+    m_tensionDiameterList.SetCurSel(7);
+    m_compDiameterList.SetCurSel(6);
+
+    // eccentric tension, asymmetric, A's designed: as the default buttons
+    m_design.kind = CTensionDesign::kEccentric;
+    m_design.arrangement = CTensionDesign::kAsymmetric;
+    m_design.givenAsc = CTensionDesign::kAscDesigned;
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+    return true;
+}
+
+bool CRectTensionDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CRectTensionDlg::EnableMoment(bool enable) {
+    m_momentEdit.EnableWindow(enable);
+    m_momentLabel.EnableWindow(enable);
+}
+
+void CRectTensionDlg::OnAxial() {
+    m_design.kind = CTensionDesign::kAxial;
+    UpdateData(true);
+    m_symmetricButton.EnableWindow(true);
+    m_asymmetricButton.EnableWindow(false);
+    EnableMoment(false);
+    // axial tension is designed symmetric
+    CheckRadioButton(IDC_SYMMETRIC, IDC_ASYMMETRIC, IDC_SYMMETRIC);
+    m_design.arrangement = CTensionDesign::kSymmetric;
+    UpdateData(true);
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnEccentric() {
+    m_design.kind = CTensionDesign::kEccentric;
+    UpdateData(true);
+    m_symmetricButton.EnableWindow(true);
+    m_asymmetricButton.EnableWindow(true);
+    EnableMoment(true);
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnSymmetric() {
+    m_design.arrangement = CTensionDesign::kSymmetric;
+    UpdateData(true);
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnAsymmetric() {
+    m_design.arrangement = CTensionDesign::kAsymmetric;
+    UpdateData(true);
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnInputChanged() {
+    UpdateData(true);
+    ComputeAll();
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnCompBarCountChanged() {
+    UpdateData(true);
+    // a count that differs from the computed one gives A's for this computation
+    const int typed = forms::Atoi(m_compBarCount);
+    m_design.givenAsc = (!m_design.nc || *m_design.nc != typed) ? CTensionDesign::kAscGiven
+                                                                : CTensionDesign::kAscDesigned;
+    ComputeAll();
+    FormatResults();
+    m_design.givenAsc = CTensionDesign::kAscDesigned;
+    UpdateData(false);
+}
+
+void CRectTensionDlg::ComputeAll() {
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedText());
+    // end restraint by its text; another text keeps the code
+    const std::string restraint = m_restraintList.SelectedText();
+    if (restraint == "两端固定") m_design.restraint = 1;
+    if (restraint == "一固一铰") m_design.restraint = 2;
+    if (restraint == "两铰") m_design.restraint = 3;
+    if (restraint == "一固一自由") m_design.restraint = 4;
+    m_design.concrete = m_concreteList.SelectedText();
+    m_design.dt = forms::Atoi(m_tensionDiameterList.SelectedText());
+    m_design.dc = forms::Atoi(m_compDiameterList.SelectedText());
+    m_design.b = forms::Atof(m_width);
+    m_design.h = forms::Atof(m_height);
+    m_design.L = forms::Atof(m_length);
+    m_design.Nd = forms::Atof(m_axialForce);
+    m_design.Md = forms::Atof(m_moment);
+    m_design.as = forms::Atof(m_tensionCover);
+    m_design.asc = forms::Atof(m_compCover);
+    if (m_design.givenAsc == CTensionDesign::kAscGiven) {
+        m_design.SetCompBarCount(forms::Atoi(m_compBarCount));
+    }
+    m_design.Design();
+
+    // crack check under the short-term combination, by member kind
+    const double Es = m_lib.GetRebarEs("HRB335");
+    if (m_design.kind == CTensionDesign::kAxial) {
+        m_axialCrack.Es = Es;
+        m_axialCrack.d = m_design.dt;
+        m_axialCrack.As = m_design.As;
+        m_axialCrack.h = m_design.h;
+        m_axialCrack.Ns = forms::Atof(m_shortAxialForce);
+        m_axialCrack.Nl = forms::Atof(m_longAxialForce);
+        m_axialCrack.bRho = m_design.b;
+        m_axialCrack.Calculate();
+    } else {
+        m_eccCrack.As = m_design.As;
+        m_eccCrack.as = m_design.as;
+        m_eccCrack.asPrime = m_design.asc;
+        m_eccCrack.Es = Es;
+        m_eccCrack.h = m_design.h;
+        m_eccCrack.d = m_design.dt;
+        m_eccCrack.Ms = forms::Atof(m_shortMoment);
+        m_eccCrack.Nl = forms::Atof(m_longAxialForce);
+        m_eccCrack.Ns = forms::Atof(m_shortAxialForce);
+        m_eccCrack.bRho = m_design.b;
+        m_eccCrack.Calculate();
+    }
+}
+
+void CRectTensionDlg::FormatResults() {
+    m_zoneHeight = forms::Format("%0.3f", m_design.x);
+    switch (m_design.type) {
+        case CTensionDesign::kSmallEccentricity:
+            m_eccentricityType = "小偏心";
+            break;
+        case CTensionDesign::kLargeEccentricity:
+            m_eccentricityType = "大偏心";
+            break;
+        default:
+            m_eccentricityType.clear();
+            break;
+    }
+    m_compArea = forms::Format("%0.5f", m_design.Asc);
+    m_compBarCount = forms::FormatCount(m_design.nc);
+    m_tensionArea = forms::Format("%0.5f", m_design.As);
+    m_tensionBarCount = forms::FormatCount(m_design.nt);
+    const double W = m_design.kind == CTensionDesign::kAxial ? m_axialCrack.W : m_eccCrack.W;
+    m_crackWidth = forms::Format("%0.3f", W);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,43 @@
+#pragma once
+// Template 194: rectangular member under axial or eccentric tension.
+
+#include "forms/dialog_template.h"
+
+namespace res::tension {
+
+inline constexpr int IDD = 194;
+// Radio groups.
+inline constexpr int IDC_AXIAL = 1135;       // "轴心受拉"
+inline constexpr int IDC_ECCENTRIC = 1136;   // "偏心受拉"
+inline constexpr int IDC_SYMMETRIC = 1137;   // "对称配筋"
+inline constexpr int IDC_ASYMMETRIC = 1183;  // "非对称配筋"
+// Lists.
+inline constexpr int IDC_SAFETY_CLASS = 1092;
+inline constexpr int IDC_RESTRAINT = 1146;
+inline constexpr int IDC_CONCRETE = 1140;
+inline constexpr int IDC_TENSION_DIAMETER = 1164;
+inline constexpr int IDC_COMP_DIAMETER = 1167;
+// Inputs.
+inline constexpr int IDC_WIDTH = 1145;          // b
+inline constexpr int IDC_HEIGHT = 1096;         // h
+inline constexpr int IDC_LENGTH = 1147;         // L
+inline constexpr int IDC_MOMENT = 1093;         // Md
+inline constexpr int IDC_MOMENT_LABEL = 1094;   // "组合弯矩", enabled with 1093
+inline constexpr int IDC_AXIAL_FORCE = 1139;    // Nd
+inline constexpr int IDC_SHORT_AXIAL = 1158;    // Ns
+inline constexpr int IDC_LONG_AXIAL = 1157;     // Nl
+inline constexpr int IDC_SHORT_MOMENT = 1105;   // Ms
+inline constexpr int IDC_TENSION_COVER = 1101;  // as
+inline constexpr int IDC_COMP_COVER = 1103;     // a's
+// Results (the two bar counts are editable).
+inline constexpr int IDC_ZONE_HEIGHT = 1102;
+inline constexpr int IDC_ECCENTRICITY_TYPE = 1172;
+inline constexpr int IDC_COMP_AREA = 1169;
+inline constexpr int IDC_COMP_BAR_COUNT = 1168;
+inline constexpr int IDC_TENSION_AREA = 1163;
+inline constexpr int IDC_TENSION_BAR_COUNT = 1165;
+inline constexpr int IDC_CRACK_WIDTH = 1106;
+
+const forms::DialogTemplate& Template();
+
+}  // namespace res::tension

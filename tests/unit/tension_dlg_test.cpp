@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "dialogs/tension_dlg.h"
+#include "res/tension_template.h"
+
+namespace {
+
+using namespace res::tension;
+
+struct ResultTexts {
+    std::string type, x, Asc, nc, As, nt, W;
+};
+
+class TensionDialog : public ::testing::Test {
+protected:
+    void SetUp() override { dialog.Create(); }
+    std::string Text(int id) const { return dialog.GetDlgItemText(id); }
+    ResultTexts Results() const {
+        return {Text(IDC_ECCENTRICITY_TYPE), Text(IDC_ZONE_HEIGHT), Text(IDC_COMP_AREA),
+                Text(IDC_COMP_BAR_COUNT),    Text(IDC_TENSION_AREA), Text(IDC_TENSION_BAR_COUNT),
+                Text(IDC_CRACK_WIDTH)};
+    }
+    void ExpectResults(const ResultTexts& expected) const {
+        const ResultTexts shown = Results();
+        EXPECT_EQ(shown.type, expected.type);
+        EXPECT_EQ(shown.x, expected.x);
+        EXPECT_EQ(shown.Asc, expected.Asc);
+        EXPECT_EQ(shown.nc, expected.nc);
+        EXPECT_EQ(shown.As, expected.As);
+        EXPECT_EQ(shown.nt, expected.nt);
+        if (!expected.W.empty()) {
+            EXPECT_EQ(shown.W, expected.W);
+        }
+    }
+    // The label that carries a text (labels without an id of their own).
+    const forms::ControlState* LabelWithText(const std::string& text) const {
+        for (const forms::ControlState& state : dialog.Controls()) {
+            if (state.kind() == forms::ControlKind::Label && state.text == text) return &state;
+        }
+        return nullptr;
+    }
+
+    forms::RecordingHost host;
+    dialogs::CRectTensionDlg dialog{&host};
+};
+
+// The formatting's text of an undefined value; its sign is the platform's.
+bool IsNanText(const std::string& text) { return text == "nan" || text == "-nan"; }
+
+const ResultTexts kDefaults{"大偏心", "0.308", "0.00054", "3", "0.01605", "52", "0.141"};
+
+TEST_F(TensionDialog, OpensWithDefaultsAndComputedResults) {
+    EXPECT_EQ(dialog.GetTemplate().caption, "矩形截面偏心受拉构件(单位:kN、MPa、m)");
+    const std::pair<int, const char*> inputs[] = {
+        {IDC_WIDTH, "0.4"},         {IDC_HEIGHT, "0.6"},         {IDC_LENGTH, "8.4"},
+        {IDC_MOMENT, "1119"},       {IDC_AXIAL_FORCE, "2645"},   {IDC_SHORT_AXIAL, "2300"},
+        {IDC_LONG_AXIAL, "2000"},   {IDC_SHORT_MOMENT, "800"},   {IDC_TENSION_COVER, "0.05"},
+        {IDC_COMP_COVER, "0.05"},   {IDC_SAFETY_CLASS, "大中桥、重要小桥"},
+        {IDC_RESTRAINT, "一固一铰"}, {IDC_CONCRETE, "C30"},       {IDC_TENSION_DIAMETER, "20"},
+        {IDC_COMP_DIAMETER, "18"}};
+    for (const auto& [id, text] : inputs) EXPECT_EQ(Text(id), text) << id;
+    EXPECT_EQ(dialog.GetCount(IDC_CONCRETE), 14);
+    EXPECT_EQ(dialog.GetCount(IDC_COMP_DIAMETER), 14);
+    EXPECT_EQ(dialog.GetLBText(IDC_TENSION_DIAMETER, 13), "40");
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(IDC_AXIAL));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_ECCENTRIC));
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(IDC_SYMMETRIC));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_ASYMMETRIC));
+    ExpectResults(kDefaults);
+    for (int id : {IDC_ZONE_HEIGHT, IDC_ECCENTRICITY_TYPE, IDC_COMP_AREA, IDC_TENSION_AREA,
+                   IDC_CRACK_WIDTH}) {
+        EXPECT_FALSE(dialog.IsWindowEnabled(id)) << id;
+    }
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_COMP_BAR_COUNT));
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_TENSION_BAR_COUNT));
+    EXPECT_EQ(dialog.HintTool(), nullptr);
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+TEST(TensionCli, DefaultsAsJson) {
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunCalculatorCli({"trelvan-calc", "tension", "--json"}, out, err), cli::kExitOk)
+        << err.str();
+    const auto controls = nlohmann::json::parse(out.str())["controls"];
+    EXPECT_EQ(controls["1172"]["text"], "大偏心");
+    EXPECT_EQ(controls["1102"]["text"], "0.308");
+    EXPECT_EQ(controls["1163"]["text"], "0.01605");
+    EXPECT_EQ(controls["1165"]["text"], "52");
+    EXPECT_EQ(controls["1168"]["text"], "3");
+    EXPECT_EQ(controls["1106"]["text"], "0.141");
+}
+
+TEST_F(TensionDialog, SymmetricAndBack) {
+    ASSERT_TRUE(dialog.UserClick(IDC_SYMMETRIC));
+    ExpectResults({"大偏心", "0.308", "0.01605", "64", "0.01605", "52", ""});
+    ASSERT_TRUE(dialog.UserClick(IDC_ASYMMETRIC));
+    ExpectResults(kDefaults);
+}
+
+TEST_F(TensionDialog, AxialTensionDisablesTheMomentAndTheAsymmetricChoice) {
+    ASSERT_TRUE(dialog.UserClick(IDC_AXIAL));
+    ExpectResults({"", "0.000", "0.00000", "0", "0.00945", "31", "0.220"});
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_SYMMETRIC));
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(IDC_ASYMMETRIC));
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_SYMMETRIC));
+    EXPECT_FALSE(dialog.IsWindowEnabled(IDC_ASYMMETRIC));
+    EXPECT_FALSE(dialog.IsWindowEnabled(IDC_MOMENT));
+    // the moment's own label goes with it; the axial force's label stays
+    EXPECT_EQ(dialog.LabelFor(IDC_MOMENT), "组合弯矩");
+    EXPECT_FALSE(dialog.IsWindowEnabled(IDC_MOMENT_LABEL));
+    ASSERT_NE(LabelWithText("组合轴力"), nullptr);
+    EXPECT_TRUE(LabelWithText("组合轴力")->enabled);
+    EXPECT_FALSE(dialog.UserClick(IDC_ASYMMETRIC));
+    EXPECT_FALSE(dialog.UserSetText(IDC_MOMENT, "5000"));
+
+    // eccentric again: everything enabled, the arrangement stays symmetric
+    ASSERT_TRUE(dialog.UserClick(IDC_ECCENTRIC));
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_ASYMMETRIC));
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_MOMENT));
+    EXPECT_TRUE(dialog.IsWindowEnabled(IDC_MOMENT_LABEL));
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_SYMMETRIC));
+    ExpectResults({"大偏心", "0.308", "0.01605", "64", "0.01605", "52", ""});
+    ASSERT_TRUE(dialog.UserClick(IDC_ASYMMETRIC));
+    ExpectResults(kDefaults);
+}
+
+TEST_F(TensionDialog, TypedCompressionBarsDesignAsOnce) {
+    // the number already shown changes nothing
+    ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "3"));
+    ExpectResults(kDefaults);
+    // another number gives A's for this one computation
+    ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "5"));
+    ExpectResults({"大偏心", "0.101", "0.00127", "5", "0.01272", "41", ""});
+    // the next change elsewhere designs A's again
+    ASSERT_TRUE(dialog.UserSetText(IDC_LONG_AXIAL, "2000"));
+    ExpectResults(kDefaults);
+    // fewer bars than the minimum: As for that A's, then A's raised to its minimum
+    ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "1"));
+    ExpectResults({"大偏心", "0.163", "0.00054", "3", "0.01292", "42", ""});
+    ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "abc"));  // reads as 0 bars
+    EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "3");
+}
+
+TEST_F(TensionDialog, TypedTensionBarsHaveNoEffect) {
+    ASSERT_TRUE(dialog.UserSetText(IDC_TENSION_BAR_COUNT, "99"));
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "99");
+    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.01605");
+    ASSERT_TRUE(dialog.UserSetText(IDC_MOMENT, "1119"));
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "52");
+}
+
+TEST_F(TensionDialog, EccentricityCases) {
+    // small eccentricity: e0 = 0.113 < h/2 − as
+    dialog.UserSetText(IDC_MOMENT, "300");
+    ExpectResults({"小偏心", "0.600", "0.00258", "11", "0.00687", "22", ""});
+    // large eccentricity with A's above its minimum: the lever e = e0 − h/2 + as
+    dialog.UserSetText(IDC_MOMENT, "2000");
+    ExpectResults({"大偏心", "0.308", "0.00475", "19", "0.02027", "65", ""});
+    dialog.UserClick(IDC_SYMMETRIC);
+    ExpectResults({"大偏心", "0.308", "0.02027", "80", "0.02027", "65", ""});
+}
+
+TEST_F(TensionDialog, GivenCompressionSteelUsesTheMainEccentricityTest) {
+    // h/2 − a's = 0.20 < e0 = 0.22 < h/2 − as = 0.25: small eccentricity,
+    // with A's designed and with A's given alike
+    dialog.UserSetText(IDC_COMP_COVER, "0.1");
+    dialog.UserSetText(IDC_MOMENT, "581.9");
+    EXPECT_EQ(Text(IDC_ECCENTRICITY_TYPE), "小偏心");
+    dialog.UserSetText(IDC_COMP_BAR_COUNT, "10");
+    EXPECT_EQ(Text(IDC_ECCENTRICITY_TYPE), "小偏心");
+    EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "10");
+    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.00882");
+}
+
+TEST_F(TensionDialog, DegenerateInputsDoNotCrash) {
+    // no axial force: e0 infinite, the lever times the force undefined
+    dialog.UserSetText(IDC_AXIAL_FORCE, "0");
+    EXPECT_TRUE(IsNanText(Text(IDC_TENSION_AREA))) << Text(IDC_TENSION_AREA);
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
+    EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "");
+    dialog.UserSetText(IDC_AXIAL_FORCE, "2645");
+    ExpectResults(kDefaults);
+    // a diameter that reads as 0: no bar count
+    dialog.UserSetText(IDC_TENSION_DIAMETER, "?");
+    dialog.UserSetText(IDC_WIDTH, "0.4");
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
+    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.01605");
+    // no root in the given-A's branch: the areas are no numbers
+    dialog.UserSelectText(IDC_TENSION_DIAMETER, "20");
+    dialog.UserSetText(IDC_MOMENT, "4000");
+    dialog.UserSetText(IDC_COMP_BAR_COUNT, "1");
+    EXPECT_TRUE(IsNanText(Text(IDC_TENSION_AREA))) << Text(IDC_TENSION_AREA);
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+TEST(TensionTemplate, ControlsDoNotOverlapAndFitTheDialog) {
+    const forms::DialogTemplate& dialog = Template();
+    const auto inside = [&](const forms::Rect& r) {
+        return r.x >= 0 && r.y >= 0 && r.x + r.width <= dialog.width &&
+               r.y + r.height <= dialog.height;
+    };
+    const auto overlap = [](const forms::Rect& a, const forms::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        const forms::ControlTemplate& a = dialog.controls[i];
+        EXPECT_TRUE(inside(a.rect)) << a.text << " " << a.id;
+        for (size_t j = i + 1; j < dialog.controls.size(); ++j) {
+            const forms::ControlTemplate& b = dialog.controls[j];
+            const bool aFrame = a.kind == forms::ControlKind::GroupBox;
+            const bool bFrame = b.kind == forms::ControlKind::GroupBox;
+            if (aFrame != bFrame) continue;  // a frame holds its controls
+            EXPECT_FALSE(overlap(a.rect, b.rect)) << a.text << a.id << " / " << b.text << b.id;
+        }
+    }
+}
+
+}  // namespace
