@@ -1,5 +1,6 @@
 #include "calc/circ_ecc_design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,7 +42,7 @@ void CCircEccCompDesign::Calculate() {
     hasReinforcement = true;
 }
 
-bool CCircEccCompDesign::FindXi() {
+void CCircEccCompDesign::PrepareScan() {
     e0 = M / N;
     fcd = library.GetConcreteFcd(concrete);
     g = (r - as) / r;
@@ -49,25 +50,85 @@ bool CCircEccCompDesign::FindXi() {
     fsdc = library.GetRebarFsdc(steel);
     Es = library.GetRebarEs(steel);
     CalcEta();
+}
 
-    double previousF = 0;
-    double previousC = 0;
+CCircEccCompDesign::Sample CCircEccCompDesign::SampleAt(int step) {
+    CalcCoefficients(step * kStep);
+    return {Residual(), C};
+}
+
+bool CCircEccCompDesign::Found(int step) {
+    xi = step * kStep;
+    solved = true;
+    return true;
+}
+
+namespace {
+
+// Whether a step from a to b is a root of the residual: a sign change that is
+// not a pole (C changing sign, or zero, across the step).
+template <class Sample>
+bool IsRootStep(const Sample& a, const Sample& b) {
+    const bool pole = a.C * b.C <= 0;
+    return !pole && a.F * b.F < 0;
+}
+
+// Whether a function sampled at the two ends of a stretch may change sign
+// within it: it does so at the ends, or comes near zero compared with how
+// fast it changes there (a dip to zero and back between the ends).
+bool MayCrossZero(double a, double b, double change) {
+    if (!(a * b > 0)) return true;  // a sign change, a zero, or a value that is no number
+    constexpr double kMargin = 8.0;
+    return std::min(std::fabs(a), std::fabs(b)) <= kMargin * change;
+}
+
+}  // namespace
+
+bool CCircEccCompDesign::FindXiStepByStep() {
+    PrepareScan();
+    Sample previous{};
     for (int i = kFirstStep; i <= kLastStep; ++i) {
-        const double trialXi = i * kStep;
-        CalcCoefficients(trialXi);
-        const double F = Residual();
-        if (i > kFirstStep) {
-            // C changing sign (or zero) across the step: F jumps through
-            // infinity there, which is a pole and no root
-            const bool pole = previousC * C <= 0;
-            if (!pole && previousF * F < 0) {
-                xi = trialXi;
-                solved = true;
-                return true;
+        const Sample current = SampleAt(i);
+        if (i > kFirstStep && IsRootStep(previous, current)) return Found(i);
+        previous = current;
+    }
+    solved = false;
+    return false;
+}
+
+bool CCircEccCompDesign::FindXi() {
+    PrepareScan();
+    Sample start = SampleAt(kFirstStep);
+    double previousChangeF = 0;
+    double previousChangeC = 0;
+    for (int first = kFirstStep; first < kLastStep;) {
+        const int last = std::min(first + kStretch, kLastStep);
+        const Sample end = SampleAt(last);
+        const double changeF = std::fabs(end.F - start.F);
+        const double changeC = std::fabs(end.C - start.C);
+        // The neighbouring stretch's change guards against a stretch whose
+        // ends happen to lie at equal values around a turning point.
+        const bool mayHoldRoot =
+            MayCrossZero(start.F, end.F, std::max(changeF, previousChangeF)) ||
+            MayCrossZero(start.C, end.C, std::max(changeC, previousChangeC));
+        if (mayHoldRoot) {
+            Sample previous = start;
+            for (int i = first + 1; i <= last; ++i) {
+                const Sample current = i == last ? end : SampleAt(i);
+                if (IsRootStep(previous, current)) {
+                    // leave the coefficients of the ξ found, as the full scan does
+                    CalcCoefficients(i * kStep);
+                    return Found(i);
+                }
+                previous = current;
             }
+            // the coefficients of the stretch's end, where the scan goes on
+            CalcCoefficients(last * kStep);
         }
-        previousF = F;
-        previousC = C;
+        previousChangeF = changeF;
+        previousChangeC = changeC;
+        start = end;
+        first = last;
     }
     solved = false;
     return false;

@@ -24,13 +24,19 @@ public:
     // found. Without a root ρ, As and x are not numbers and n has no value.
     void Calculate();
 
-    // The reference scan: e0, fcd, g and the steel values, η, then ξ over the
+    // The scan for ξ: e0, fcd, g and the steel values, η, then ξ over the
     // grid 0.2, 0.20001, … 1.5; ξ is the upper end of the first step whose
     // residual changes sign. A step across which C changes sign or touches
     // zero is a pole of the residual, not a root, and is skipped. Returns
     // whether a root was found (also in `solved`); without one ξ keeps its
     // previous value and A, B, C, D are those of ξ = 1.5.
+    //
+    // FindXi walks the grid in stretches of kStretch steps and looks at every
+    // step of a stretch only where the residual or C may change sign within
+    // it; FindXiStepByStep evaluates every step. Both give the same ξ and
+    // leave the same coefficients (the tests compare them on many inputs).
     bool FindXi();
+    bool FindXiStepByStep();
     // Effective length l0 and the eccentricity amplification factor η.
     void CalcEta();
     // The section coefficients A, B, C, D at a relative height ξ.
@@ -38,6 +44,8 @@ public:
     // The residual of the moment equation at the coefficients last computed,
     // with ρ taken from the force equation.
     double Residual() const;
+    // Steps of the grid per stretch of FindXi.
+    static constexpr int kStretch = 64;
 
     // A reinforcement ratio typed back: n and As follow from it; ξ and x stay.
     void CalcFromRatio(double ratio);
@@ -78,6 +86,15 @@ public:
     bool hasReinforcement = false;
 
     codedata::CMaterialLib library;
+
+private:
+    struct Sample {
+        double F;  // residual
+        double C;  // coefficient C, whose zeros are the residual's poles
+    };
+    void PrepareScan();
+    Sample SampleAt(int step);
+    bool Found(int step);
 };
 
 }  // namespace calc
