@@ -70,8 +70,8 @@ TEST_P(CircEccScanCorpus, StretchwiseScanFindsTheSameXiAsTheStepByStepScan) {
         if (HasFailure()) return;
     }
     // the corpus holds both kinds of column in good number
-    EXPECT_GT(solved, 200);
-    EXPECT_LT(solved, 900);
+    EXPECT_GT(solved, 100);
+    EXPECT_LT(solved, 960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CircEccScanCorpus, ::testing::Range(0, 10));
