@@ -13,6 +13,20 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so the resident size
+// grows there whatever the program does; its leak checker judges instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeMeansSomething = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSizeMeansSomething = false;
+#else
+constexpr bool kResidentSizeMeansSomething = true;
+#endif
+#else
+constexpr bool kResidentSizeMeansSomething = true;
+#endif
+
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -39,6 +53,7 @@ TEST(DialogLifecycle, FiftyOpeningsOfEveryWindowDoNotGrowTheProcess) {
     const long before = ResidentKilobytes();
     for (int i = 0; i < 50; ++i) OpenAndCloseEveryCalculator();
     gui_test::Pump(50);
+    if (!kResidentSizeMeansSomething) return;
     const long growth = ResidentKilobytes() - before;
     // a leak of one window per opening would be several megabytes
     EXPECT_LT(growth, 3 * 1024) << "resident memory grew by " << growth << " kB";
