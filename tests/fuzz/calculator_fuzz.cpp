@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "dialogs/registry.h"
@@ -38,9 +39,14 @@ bool IsFixedNumber(const std::string& text) {
     return i == text.size() && i > fractionStart;
 }
 
+// A worded result ("大偏心") holds no digit.
+bool IsWord(const std::string& text) {
+    return text.find_first_of("0123456789") == std::string::npos && text != "-" && text != ".";
+}
+
 bool IsShowableResult(const std::string& text) {
     return text.empty() || IsFixedNumber(text) || text == "inf" || text == "-inf" ||
-           text == "nan" || text == "-nan";
+           text == "nan" || text == "-nan" || IsWord(text);
 }
 
 class SilentHost : public forms::DialogHost {
@@ -73,11 +79,15 @@ std::string PickText(FuzzedDataProvider& data) {
     return data.ConsumeRandomLengthString(64);
 }
 
-void CheckResults(const forms::CDialog& dialog) {
+// Every box whose text the program wrote (not the text the user last typed
+// there) must show something a person can read as a result.
+void CheckResults(const forms::CDialog& dialog, const std::map<int, std::string>& typed) {
     for (const forms::ControlState& state : dialog.Controls()) {
-        if (state.kind() != forms::ControlKind::Edit || state.enabled) continue;
+        if (state.kind() != forms::ControlKind::Edit) continue;
+        const auto user = typed.find(state.id());
+        if (user != typed.end() && user->second == state.text) continue;
         if (!IsShowableResult(state.text)) {
-            std::fprintf(stderr, "result box %d shows '%s'\n", state.id(), state.text.c_str());
+            std::fprintf(stderr, "box %d shows '%s'\n", state.id(), state.text.c_str());
             std::abort();
         }
     }
@@ -90,16 +100,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
     SilentHost host;
     std::unique_ptr<forms::CDialog> dialog = Calculator()->create(&host);
     dialog->Create();
-    CheckResults(*dialog);
+    std::map<int, std::string> typed;  // the text the user last typed into each box
+    CheckResults(*dialog, typed);
     const auto& controls = dialog->Controls();
     for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
         const forms::ControlState& state =
             controls[data.ConsumeIntegralInRange<size_t>(0, controls.size() - 1)];
         const int id = state.id();
         switch (state.kind()) {
-            case forms::ControlKind::Edit:
-                dialog->UserSetText(id, PickText(data));
+            case forms::ControlKind::Edit: {
+                const std::string text = PickText(data);
+                if (dialog->UserSetText(id, text)) typed[id] = text;
                 break;
+            }
             case forms::ControlKind::Combo:
                 if (data.ConsumeBool()) {
                     dialog->UserSelect(id, data.ConsumeIntegralInRange<int>(-1, 20));
@@ -116,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
                 if (data.ConsumeIntegralInRange<int>(0, 15) == 0) dialog->UserPressEnter();
                 break;
         }
-        CheckResults(*dialog);
+        CheckResults(*dialog, typed);
     }
     return 0;
 }
