@@ -1,5 +1,6 @@
 #include "dialogs/axial_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "codedata/tables.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -12,8 +13,6 @@ using forms::Notification;
 
 namespace {
 
-const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
-                                  "20", "22", "25", "28", "32", "36", "40"};
 
 }  // namespace
 
@@ -72,24 +71,18 @@ void CAxialCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
 bool CAxialCompDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    for (const codedata::SafetyClass& safetyClass : codedata::kSafetyClasses) {
-        m_safetyClass.AddString(safetyClass.text);
-    }
+    FillSafetyClasses(m_safetyClass);
     m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
-    for (const char* restraint : codedata::kEndRestraintTexts) m_restraint.AddString(restraint);
+    FillEndRestraints(m_restraint);
     m_restraint.SetCurSel(1);  // "一固一铰"
-    for (const char* diameter : kDiameters) {
-        m_spiralDiameter.AddString(diameter);
-        m_longDiameter.AddString(diameter);
-    }
+    FillBarDiameters(m_spiralDiameter);
+    FillBarDiameters(m_longDiameter);
     m_spiralDiameter.SetCurSel(1);  // "8"
     m_longDiameter.SetCurSel(6);    // "18"
-    for (const ConcreteGrade& grade : codedata::kConcreteTable) m_concrete.AddString(grade.name);
+    FillConcreteGrades(m_concrete);
     m_concrete.SetCurSel(3);  // "C30"
-    for (const RebarGrade& grade : codedata::kRebarTable) {
-        m_spiralSteel.AddString(grade.name);
-        m_longSteel.AddString(grade.name);
-    }
+    FillRebarGrades(m_spiralSteel);
+    FillRebarGrades(m_longSteel);
     m_spiralSteel.SetCurSel(0);  // "R235"
     m_longSteel.SetCurSel(1);    // "HRB335"
 
@@ -170,10 +163,7 @@ void CAxialCompDlg::ComputeAll() {
     // The grade number is the last two characters of the grade name.
     a.grade = forms::Atoi(concrete.size() > 2 ? concrete.substr(concrete.size() - 2) : concrete);
     if (a.sectionKind == 3) a.i = forms::Atof(m_shortSide);
-    const std::string restraint = m_restraint.SelectedText();
-    for (std::size_t k = 0; k < codedata::kEndRestraintTexts.size(); ++k) {
-        if (restraint == codedata::kEndRestraintTexts[k]) a.restraint = static_cast<int>(k) + 1;
-    }
+    if (auto code = EndRestraintCode(m_restraint.SelectedText())) a.restraint = *code;
     a.l = forms::Atof(m_length);
     a.N = forms::Atof(m_force);
     if (a.sectionKind == 2) a.r = forms::Atof(m_shortSide);

@@ -1,5 +1,6 @@
 #include "dialogs/circ_ecc_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "res/circ_ecc_template.h"
@@ -66,23 +67,13 @@ void CCircEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
 
 bool CCircEccCompDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* entry : {"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"}) {
-        m_safetyClassList.AddString(entry);
-    }
+    FillSafetyClasses(m_safetyClassList);
     m_safetyClassList.SetCurSel(1);
-    for (const char* entry : {"两端固定", "一固一铰", "两铰", "一固一自由"}) {
-        m_restraintList.AddString(entry);
-    }
+    FillEndRestraints(m_restraintList);
     m_restraintList.SetCurSel(2);
-    for (const char* entry : {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32",
-                              "36", "40"}) {
-        m_barDiameterList.AddString(entry);
-    }
+    FillBarDiameters(m_barDiameterList);
     m_barDiameterList.SetCurSel(9);
-    for (const char* entry : {"C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60",
-                              "C65", "C70", "C75", "C80"}) {
-        m_concreteList.AddString(entry);
-    }
+    FillConcreteGrades(m_concreteList);
     m_concreteList.SetCurSel(3);
 
     m_tooltip.Create(this);
@@ -102,11 +93,7 @@ bool CCircEccCompDlg::OnCommand(Notification code, int id) {
 void CCircEccCompDlg::ComputeAll() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedText());
     // end restraint by its text; another text keeps the code
-    const std::string restraint = m_restraintList.SelectedText();
-    if (restraint == "两端固定") m_design.restraint = 1;
-    if (restraint == "一固一铰") m_design.restraint = 2;
-    if (restraint == "两铰") m_design.restraint = 3;
-    if (restraint == "一固一自由") m_design.restraint = 4;
+    if (auto code = EndRestraintCode(m_restraintList.SelectedText())) m_design.restraint = *code;
     m_design.concrete = m_concreteList.SelectedText();
     m_design.d = forms::Atoi(m_barDiameterList.SelectedText());
     m_design.as = forms::Atof(m_cover);

@@ -1,5 +1,6 @@
 #include "dialogs/flexural_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "calc/bar_count.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -69,13 +70,13 @@ void CFlexuralDlg::DoDataExchange(forms::CDataExchange* pDX) {
 
 bool CFlexuralDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* entry : kSafetyClasses) m_safetyClass.AddString(entry);
+    FillSafetyClasses(m_safetyClass);
     m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
-    for (const char* entry : kConcreteGrades) m_concrete.AddString(entry);
+    FillConcreteGrades(m_concrete);
     m_concrete.SetCurSel(3);  // "C30"
-    for (const char* entry : kSteelGrades) m_steel.AddString(entry);
+    FillRebarGrades(m_steel);
     m_steel.SetCurSel(1);  // "HRB335"
-    for (const char* entry : kDiameters) m_diameter.AddString(entry);
+    FillBarDiameters(m_diameter);
     m_diameter.SetCurSel(7);  // "20"
 
     m_tooltip.Create(this);

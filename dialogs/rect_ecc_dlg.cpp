@@ -1,5 +1,6 @@
 #include "dialogs/rect_ecc_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "res/rect_ecc_template.h"
@@ -11,12 +12,6 @@ using forms::Notification;
 
 namespace {
 
-const char* const kSafetyClasses[] = {"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"};
-const char* const kRestraints[] = {"两端固定", "一固一铰", "两铰", "一固一自由"};
-const char* const kConcretes[] = {"C15", "C20", "C25", "C30", "C35", "C40", "C45",
-                                  "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
-const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
-                                  "20", "22", "25", "28", "32", "36", "40"};
 
 const char kSmallEccNotice[] = "该构件为小偏心，受压钢筋需要计算!";
 
@@ -104,17 +99,15 @@ void CRectEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
 bool CRectEccCompDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    for (const char* safetyClass : kSafetyClasses) m_safetyClass.AddString(safetyClass);
+    FillSafetyClasses(m_safetyClass);
     m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
-    for (const char* restraint : kRestraints) m_restraint.AddString(restraint);
+    FillEndRestraints(m_restraint);
     m_restraint.SetCurSel(1);  // "一固一铰"
-    for (const char* diameter : kDiameters) {
-        m_tensionDiameter.AddString(diameter);
-        m_compDiameter.AddString(diameter);
-    }
+    FillBarDiameters(m_tensionDiameter);
+    FillBarDiameters(m_compDiameter);
     m_tensionDiameter.SetCurSel(7);  // "20"
     m_compDiameter.SetCurSel(6);     // "18"
-    for (const char* concrete : kConcretes) m_concrete.AddString(concrete);
+    FillConcreteGrades(m_concrete);
     m_concrete.SetCurSel(3);  // "C30"
 
     m_tooltip.Create(this);
@@ -155,10 +148,7 @@ void CRectEccCompDlg::ShowSectionShape() {
 
 void CRectEccCompDlg::ComputeAll() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
-    const std::string restraint = m_restraint.SelectedText();
-    for (int code = 1; code <= 4; ++code) {
-        if (restraint == kRestraints[code - 1]) m_design.restraint = code;
-    }
+    if (auto code = EndRestraintCode(m_restraint.SelectedText())) m_design.restraint = *code;
     m_design.concreteName = m_concrete.SelectedText();
     m_design.d = forms::Atoi(m_tensionDiameter.SelectedText());
     m_design.dPrime = forms::Atoi(m_compDiameter.SelectedText());

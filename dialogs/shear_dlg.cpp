@@ -1,5 +1,6 @@
 #include "dialogs/shear_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "codedata/tables.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -12,8 +13,6 @@ using forms::Notification;
 
 namespace {
 
-const char* const kDiameters[] = {"6",  "8",  "10", "12", "14", "16", "18",
-                                  "20", "22", "25", "28", "32", "36", "40"};
 
 }  // namespace
 
@@ -75,22 +74,16 @@ void CShearDlg::DoDataExchange(forms::CDataExchange* pDX) {
 bool CShearDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
-    for (const codedata::SafetyClass& safetyClass : codedata::kSafetyClasses) {
-        m_safetyClass.AddString(safetyClass.text);
-    }
+    FillSafetyClasses(m_safetyClass);
     m_safetyClass.SetCurSel(1);  // "大中桥、重要小桥"
-    for (const ConcreteGrade& grade : codedata::kConcreteTable) m_concrete.AddString(grade.name);
+    FillConcreteGrades(m_concrete);
     m_concrete.SetCurSel(3);  // "C30"
-    for (const RebarGrade& grade : codedata::kRebarTable) {
-        m_stirrupSteel.AddString(grade.name);
-        m_mainSteel.AddString(grade.name);
-    }
+    FillRebarGrades(m_stirrupSteel);
+    FillRebarGrades(m_mainSteel);
     m_stirrupSteel.SetCurSel(0);  // "R235"
     m_mainSteel.SetCurSel(1);     // "HRB335"
-    for (const char* diameter : kDiameters) {
-        m_stirrupDiameter.AddString(diameter);
-        m_mainDiameter.AddString(diameter);
-    }
+    FillBarDiameters(m_stirrupDiameter);
+    FillBarDiameters(m_mainDiameter);
     m_stirrupDiameter.SetCurSel(1);  // "8"
     m_mainDiameter.SetCurSel(6);     // "18"
 

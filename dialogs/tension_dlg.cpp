@@ -1,5 +1,6 @@
 #include "dialogs/tension_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "res/tension_template.h"
@@ -79,24 +80,14 @@ void CRectTensionDlg::DoDataExchange(forms::CDataExchange* pDX) {
 
 bool CRectTensionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* entry : {"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"}) {
-        m_safetyClassList.AddString(entry);
-    }
+    FillSafetyClasses(m_safetyClassList);
     m_safetyClassList.SetCurSel(1);
-    for (const char* entry : {"两端固定", "一固一铰", "两铰", "一固一自由"}) {
-        m_restraintList.AddString(entry);
-    }
+    FillEndRestraints(m_restraintList);
     m_restraintList.SetCurSel(1);
-    for (const char* entry : {"C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60",
-                              "C65", "C70", "C75", "C80"}) {
-        m_concreteList.AddString(entry);
-    }
+    FillConcreteGrades(m_concreteList);
     m_concreteList.SetCurSel(3);
-    for (const char* entry : {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32",
-                              "36", "40"}) {
-        m_tensionDiameterList.AddString(entry);
-        m_compDiameterList.AddString(entry);
-    }
+    FillBarDiameters(m_tensionDiameterList);
+    FillBarDiameters(m_compDiameterList);
     m_tensionDiameterList.SetCurSel(7);
     m_compDiameterList.SetCurSel(6);
 
@@ -183,11 +174,7 @@ void CRectTensionDlg::OnCompBarCountChanged() {
 void CRectTensionDlg::ComputeAll() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedText());
     // end restraint by its text; another text keeps the code
-    const std::string restraint = m_restraintList.SelectedText();
-    if (restraint == "两端固定") m_design.restraint = 1;
-    if (restraint == "一固一铰") m_design.restraint = 2;
-    if (restraint == "两铰") m_design.restraint = 3;
-    if (restraint == "一固一自由") m_design.restraint = 4;
+    if (auto code = EndRestraintCode(m_restraintList.SelectedText())) m_design.restraint = *code;
     m_design.concrete = m_concreteList.SelectedText();
     m_design.dt = forms::Atoi(m_tensionDiameterList.SelectedText());
     m_design.dc = forms::Atoi(m_compDiameterList.SelectedText());

@@ -37,14 +37,6 @@ inline constexpr int IDC_LABEL_MS = 1020;
 inline constexpr int IDC_LABEL_BARS = 1073;
 
 // List entries, in list order.
-inline constexpr std::array<const char*, 3> kSafetyClasses = {"特大桥、重要大桥",
-                                                              "大中桥、重要小桥", "小桥、涵洞"};
-inline constexpr std::array<const char*, 14> kConcreteGrades = {
-    "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
-inline constexpr std::array<const char*, 4> kSteelGrades = {"R235", "HRB335", "HRB400", "KL400"};
-inline constexpr std::array<const char*, 14> kDiameters = {
-    "6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "36", "40"};
-
 // Hints.
 inline constexpr const char* kHintAsPos = "受拉区钢筋合力点距受拉区边缘距离";
 inline constexpr const char* kHintB = "超过翼缘部分后受压区宽度";
