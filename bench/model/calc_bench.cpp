@@ -1,7 +1,9 @@
-// The calculation objects alone, with the dialogs' default inputs.
+// The support-moment calculator's object alone, with the dialog's default
+// inputs (the other calculators: calc_*_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include "calc/neg_moment.h"
+#include "keep.h"
 
 namespace {
 
@@ -12,9 +14,9 @@ void NegMomentCalc(benchmark::State& state) {
     calc.reaction = 1300.0;
     calc.axisHeight = 0.3;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc.moment);
+        bench_support::Keep(calc.moment);
         calc.Calculate();
-        benchmark::DoNotOptimize(calc.reducedMoment);
+        bench_support::Keep(calc.reducedMoment);
     }
 }
 BENCHMARK(NegMomentCalc)->Name("calc/negmoment");

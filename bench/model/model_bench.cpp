@@ -1,18 +1,38 @@
-// One edit notification through each calculator's dialog model: the handler
+// One recomputation through each calculator's dialog model: the handler
 // reads the boxes, the calculation runs, every result is formatted and
 // written back.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <string>
+
 #include "dialogs/registry.h"
 #include "edit_input.h"
+#include "res/box_flange_template.h"
+#include "res/circ_ecc_template.h"
 
 namespace {
 
-void RecomputeThroughDialog(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
-    bench_support::SilentHost host;
-    std::unique_ptr<forms::CDialog> dialog = entry->create(&host);
+// Calculators whose first input box does not recompute, and the control that
+// a user clicks instead: the radio button checked at opening, clicked again.
+const std::map<std::string, int> kClickInstead = {
+    // l and b take effect at the next click of a structure system.
+    {"box", res::box_flange::IDC_SIMPLY_SUPPORTED},
+};
+
+// A moment of the circular calculator's defaults whose scan finds no root.
+const char kMomentWithoutRoot[] = "100";
+
+std::unique_ptr<forms::CDialog> Open(const dialogs::CalculatorEntry& entry,
+                                     forms::DialogHost& host) {
+    std::unique_ptr<forms::CDialog> dialog = entry.create(&host);
     dialog->Create();
-    const forms::ControlState* input = bench_support::FirstInput(*dialog);
+    return dialog;
+}
+
+// Types the first input box's text and a text of the same value by turns.
+void AlternateFirstInput(benchmark::State& state, forms::CDialog& dialog) {
+    const forms::ControlState* input = bench_support::FirstInput(dialog);
     if (input == nullptr) {
         state.SkipWithError("no input box");
         return;
@@ -21,9 +41,50 @@ void RecomputeThroughDialog(benchmark::State& state, const dialogs::CalculatorEn
     const std::string texts[2] = {input->text, bench_support::SameValueVariant(input->text)};
     size_t i = 0;
     for (auto _ : state) {
-        dialog->UserSetText(id, texts[i ^= 1]);
-        benchmark::DoNotOptimize(dialog->Revision());
+        dialog.UserSetText(id, texts[i ^= 1]);
+        benchmark::DoNotOptimize(dialog.Revision());
     }
+}
+
+void ClickChecked(benchmark::State& state, forms::CDialog& dialog, int id) {
+    const forms::ControlState* button = dialog.State(id);
+    if (button == nullptr || !button->checked || !dialog.UserClick(id)) {
+        state.SkipWithError("the radio button to click is not checked or not usable");
+        return;
+    }
+    for (auto _ : state) {
+        dialog.UserClick(id);
+        benchmark::DoNotOptimize(dialog.Revision());
+    }
+}
+
+void RecomputeThroughDialog(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
+    bench_support::SilentHost host;
+    std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
+    const auto click = kClickInstead.find(entry->name);
+    if (click != kClickInstead.end()) {
+        ClickChecked(state, *dialog, click->second);
+    } else {
+        AlternateFirstInput(state, *dialog);
+    }
+}
+
+// The circular calculator with a moment that leaves the scan for ξ without a
+// root: every edit of another box rescans the whole grid.
+void CircEccWorstThroughDialog(benchmark::State& state) {
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator("circ-ecc");
+    if (entry == nullptr) {
+        state.SkipWithError("no circular calculator");
+        return;
+    }
+    bench_support::SilentHost host;
+    std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
+    if (!dialog->UserSetText(res::circ_ecc::IDC_MOMENT, kMomentWithoutRoot) ||
+        !dialog->GetDlgItemText(res::circ_ecc::IDC_XI).empty()) {
+        state.SkipWithError("the moment of the worst case leaves a root");
+        return;
+    }
+    AlternateFirstInput(state, *dialog);
 }
 
 const bool registered = [] {
@@ -31,6 +92,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("dialog/" + entry.name).c_str(), RecomputeThroughDialog,
                                      &entry);
     }
+    benchmark::RegisterBenchmark("dialog/circ-ecc-worst", CircEccWorstThroughDialog);
     return true;
 }();
 
