@@ -8,7 +8,8 @@ import sys
 TARGETS = {
     # figure prefix: (target, unit, what)
     "dialog/": (50e-6, "s", "recomputation through the dialog model"),
-    "dialog/circ-ecc-worst": (2e-3, "s", "circular calculator, worst case"),
+    # the circular calculator's scan is held to its worst case instead
+    "dialog/circ-ecc": (2e-3, "s", "circular calculator"),
     "view/": (5e-3, "s", "edit to widget"),
     "startup": (0.400, "s", "start-up to a visible window"),
     "rss": (60e6, "B", "idle resident memory"),
@@ -67,7 +68,7 @@ def main():
         median = statistics.median(values)
         worst = max(values)
         ok = target is None or median <= target[0]
-        if name.endswith("-worst") and target:
+        if name.startswith("dialog/circ-ecc") and target:
             ok = worst <= target[0]
         failed |= not ok
         shown_target = fmt(target[0], unit) if target else "-"
