@@ -1,6 +1,8 @@
 #include "dialogs/registry.h"
 
+#include "dialogs/design_param_dlg.h"
 #include "dialogs/neg_moment_dlg.h"
+#include "res/design_param_template.h"
 #include "res/neg_moment_template.h"
 // (each calculator adds its dialog and template headers above this line)
 
@@ -22,6 +24,7 @@ const std::vector<CalculatorEntry>& Calculators() {
         // (each calculator adds its line above this one, keeping the order:
         //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
         //  circ-ecc, tension, params)
+        {"params", res::design_param::IDD, &Make<CDesignParamDlg>, &res::design_param::Template},
     };
     return calculators;
 }
