@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -51,12 +52,36 @@ private:
 
 }  // namespace
 
+// wx menu ids stay below 0x7fff, where the menu's commands 32771 and 65535
+// are not: the exit command takes wx's own id, show/hide the first free one.
+constexpr int kShowHideMenuId = wxID_HIGHEST + 1;
+
+int ToMenuId(int commandId) {
+    if (commandId == ID_EXIT) return wxID_EXIT;
+    if (commandId == ID_SHOW_HIDE) return kShowHideMenuId;
+    return commandId;
+}
+
+int FromMenuId(int menuId) {
+    if (menuId == wxID_EXIT) return ID_EXIT;
+    if (menuId == kShowHideMenuId) return ID_SHOW_HIDE;
+    return menuId;
+}
+
 void EndAllModalDialogs() {
     // Newest first: a nested loop ends before the one it runs in.
     for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
         auto* dialog = wxDynamicCast(node->GetData(), wxDialog);
         if (dialog != nullptr && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
     }
+}
+
+void EndMainLoop() {
+    if (wxTheApp == nullptr) return;
+    // ExitMainLoop() acts only while the main loop is the active one; from
+    // inside a modal loop the main loop is told to end once it runs again.
+    // (The application holds a main loop only while it runs.)
+    if (wxEventLoopBase* loop = wxTheApp->GetMainLoop()) loop->ScheduleExit(0);
 }
 
 CMainBarDlg::CMainBarDlg(TrayMode trayMode) {
@@ -142,8 +167,8 @@ CHoverButton* CMainBarDlg::Button(int id) const {
 
 wxMenu* CMainBarDlg::CreateTrayMenu() {
     auto* menu = new wxMenu;
-    menu->Append(ID_SHOW_HIDE, FromUtf8(kMenuShowHide));
-    menu->Append(ID_EXIT, FromUtf8(kMenuExit));
+    menu->Append(ToMenuId(ID_SHOW_HIDE), FromUtf8(kMenuShowHide));
+    menu->Append(ToMenuId(ID_EXIT), FromUtf8(kMenuExit));
     return menu;
 }
 
@@ -218,7 +243,7 @@ void CMainBarDlg::OnExit() {
     // Every modal loop ends (a calculator's, the about box's), then the
     // program's own loop; the application destroys the strip afterwards.
     EndAllModalDialogs();
-    if (wxTheApp != nullptr) wxTheApp->ExitMainLoop();
+    EndMainLoop();
 }
 
 void CMainBarDlg::OnCharHook(wxKeyEvent& event) {

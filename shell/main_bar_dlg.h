@@ -85,5 +85,11 @@ private:
 // Ends every modal loop that runs (calculators, the about box), innermost
 // first.
 void EndAllModalDialogs();
+// Ends the program's main loop, also from inside a modal loop.
+void EndMainLoop();
+
+// The menu ids of the tray menu's commands and back.
+int ToMenuId(int commandId);
+int FromMenuId(int menuId);
 
 }  // namespace shell

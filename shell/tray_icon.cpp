@@ -39,9 +39,10 @@ void CTrayIcon::OpenMenu() {
 }
 
 void CTrayIcon::OnMenu(wxCommandEvent& event) {
-    if (event.GetId() == ID_SHOW_HIDE) {
+    const int command = FromMenuId(event.GetId());
+    if (command == ID_SHOW_HIDE) {
         owner_.OnShowHide();
-    } else if (event.GetId() == ID_EXIT) {
+    } else if (command == ID_EXIT) {
         owner_.OnExit();
     } else {
         event.Skip();
