@@ -24,6 +24,7 @@ using namespace res::toolbar;
 namespace {
 
 const wxColour kStripColour(kBackRed, kBackGreen, kBackBlue);
+constexpr int kLoopEndTickMs = 10;
 
 wxRect ToWxRect(const DialogRect& units) {
     const PixelRect r = ToPixels(units);
@@ -68,12 +69,25 @@ int FromMenuId(int menuId) {
     return menuId;
 }
 
-void EndAllModalDialogs() {
-    // Newest first: a nested loop ends before the one it runs in.
+bool EndInnermostModalDialog() {
+    // The newest modal dialog runs the active loop: the others wait under it.
     for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
         auto* dialog = wxDynamicCast(node->GetData(), wxDialog);
-        if (dialog != nullptr && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+        if (dialog != nullptr && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            return true;
+        }
     }
+    return false;
+}
+
+void CMainBarDlg::CLoopEnder::Notify() {
+    // One loop per tick: a dialog's loop ends only while it is the active
+    // one, and it returns before the next tick (a handler that then opens
+    // another box gets it ended on the tick after).
+    if (EndInnermostModalDialog()) return;
+    Stop();
+    EndMainLoop();
 }
 
 void EndMainLoop() {
@@ -240,10 +254,10 @@ void CMainBarDlg::OnExit() {
     m_ending = true;
     if (m_tray) m_tray->RemoveIcon();
     Hide();
-    // Every modal loop ends (a calculator's, the about box's), then the
-    // program's own loop; the application destroys the strip afterwards.
-    EndAllModalDialogs();
-    EndMainLoop();
+    // Every modal loop ends (a message box's, a calculator's, the about
+    // box's), innermost first, then the program's own loop; the application
+    // destroys the strip afterwards.
+    m_loopEnder.Start(kLoopEndTickMs);
 }
 
 void CMainBarDlg::OnCharHook(wxKeyEvent& event) {

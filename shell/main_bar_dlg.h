@@ -8,6 +8,7 @@
 
 #include <wx/cursor.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <array>
 #include <memory>
@@ -80,11 +81,19 @@ private:
     bool m_ending = false;
     bool m_dragging = false;
     wxPoint m_dragOffset;  // pointer minus the strip's corner, while dragging
+
+    // After the exit command: ends the modal loops one by one, then the
+    // main loop.
+    class CLoopEnder : public wxTimer {
+    public:
+        void Notify() override;
+    };
+    CLoopEnder m_loopEnder;
 };
 
-// Ends every modal loop that runs (calculators, the about box), innermost
-// first.
-void EndAllModalDialogs();
+// Ends the innermost modal loop that runs (a message box, a calculator, the
+// about box); false when none runs. Call it from the active loop.
+bool EndInnermostModalDialog();
 // Ends the program's main loop, also from inside a modal loop.
 void EndMainLoop();
 

@@ -19,6 +19,7 @@
 #include "shell/form_view.h"
 #include "shell/hover_button.h"
 #include "shell/tray_icon.h"
+#include "shell/wx_dialog_host.h"
 #include "shell/wx_text.h"
 
 namespace {
@@ -200,6 +201,7 @@ struct ExitCase {
     const char* name;
     int openButton;  // 0: nothing open
     ExitBy exitBy;
+    bool messageInside = false;  // the opened dialog shows a message box
 };
 
 void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
@@ -218,10 +220,9 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
     wxTimer watchdog;
     watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         timedOut = true;
-        shell::EndAllModalDialogs();
-        shell::EndMainLoop();
+        if (!shell::EndInnermostModalDialog()) shell::EndMainLoop();
     });
-    watchdog.StartOnce(15000);
+    watchdog.Start(15000);
 
     wxTimer exitTimer;
     exitTimer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -236,8 +237,17 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
             strip->Button(IDC_CLOSE)->ProcessWindowEvent(click);
         }
     });
+    bool messageReturned = false;
     strip->CallAfter([&] {
         exitTimer.StartOnce(400);
+        if (c.messageInside) {
+            // Runs inside the calculator's loop, as a rejection would.
+            wxTheApp->CallAfter([&] {
+                shell::DialogHostInstance().ShowMessage(
+                    {"加大截面尺寸！", "tavrin", forms::MessageIcon::Warning});
+                messageReturned = true;
+            });
+        }
         if (c.openButton != 0) {
             wxCommandEvent click(wxEVT_BUTTON, c.openButton);
             click.SetEventObject(strip->Button(c.openButton));
@@ -251,6 +261,7 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(sawModal, c.openButton != 0);
     EXPECT_EQ(openReturned, c.openButton != 0);
+    EXPECT_EQ(messageReturned, c.messageInside);
     EXPECT_EQ(ModalDialog(), nullptr);
     EXPECT_TRUE(strip->IsEnding());
     EXPECT_FALSE(strip->IsShown());
@@ -265,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExitCase{"TrayExitWithCalculatorOpen", 1041, ExitBy::TrayMenu},
                       ExitCase{"TrayExitWithParametersOpen", 1045, ExitBy::TrayMenu},
                       ExitCase{"TrayExitWithAboutBoxOpen", IDC_ABOUT, ExitBy::TrayMenu},
+                      ExitCase{"TrayExitWithMessageOverCalculator", 1041, ExitBy::TrayMenu, true},
                       ExitCase{"CloseButton", 0, ExitBy::CloseButton}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
