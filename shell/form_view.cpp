@@ -134,8 +134,11 @@ void FormView::CreateWidgets() {
                 break;
             }
             case ControlKind::Radio:
-                // The model checks and unchecks the buttons of a group itself.
-                widget = new wxRadioButton(this, id, text, pos, size, wxRB_SINGLE);
+                // The buttons of a template group form one widget group: a
+                // GTK radio button alone in its group cannot be unchecked.
+                // The model decides which one is checked; the widgets follow.
+                widget = new wxRadioButton(this, id, text, pos, size,
+                                           Has(state, forms::kGroup) ? wxRB_GROUP : 0);
                 break;
             case ControlKind::Check:
                 widget = new wxCheckBox(this, id, text, pos, size);
