@@ -54,17 +54,19 @@ private:
 }  // namespace
 
 // wx menu ids stay below 0x7fff, where the menu's commands 32771 and 65535
-// are not: the exit command takes wx's own id, show/hide the first free one.
+// are not; they take the first free ids (a stock id would bring a stock
+// accelerator with it).
 constexpr int kShowHideMenuId = wxID_HIGHEST + 1;
+constexpr int kExitMenuId = wxID_HIGHEST + 2;
 
 int ToMenuId(int commandId) {
-    if (commandId == ID_EXIT) return wxID_EXIT;
+    if (commandId == ID_EXIT) return kExitMenuId;
     if (commandId == ID_SHOW_HIDE) return kShowHideMenuId;
     return commandId;
 }
 
 int FromMenuId(int menuId) {
-    if (menuId == wxID_EXIT) return ID_EXIT;
+    if (menuId == kExitMenuId) return ID_EXIT;
     if (menuId == kShowHideMenuId) return ID_SHOW_HIDE;
     return menuId;
 }

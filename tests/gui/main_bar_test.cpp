@@ -103,6 +103,8 @@ TEST_F(MainBar, StripAtTheTopRightCornerBlueWithFourteenButtons) {
     EXPECT_TRUE(strip->Button(1045)->IsThisEnabled());  // the design parameters
     ASSERT_NE(strip->Grip(), nullptr);
     EXPECT_EQ(strip->Grip()->GetScreenRect(), wxRect(1635 + 4, 4, 10, 22));
+    EXPECT_TRUE(strip->Grip()->GetCursor().IsOk());  // cursor 156, drawn from its SVG
+    EXPECT_TRUE(strip->GetIcons().GetIcon(32).IsOk());
 }
 
 TEST_F(MainBar, TrayIconAndItsMenu) {
@@ -115,6 +117,27 @@ TEST_F(MainBar, TrayIconAndItsMenu) {
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(0)->GetItemLabelText()), "显示/隐藏");
     EXPECT_EQ(shell::FromMenuId(menu->FindItemByPosition(1)->GetId()), ID_EXIT);
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(1)->GetItemLabelText()), "退出");
+}
+
+// A right click on the tray icon opens the menu at the pointer; choosing
+// "退出" with the keyboard ends the program.
+TEST_F(MainBar, TrayRightClickMenuChoosesExit) {
+    Open();
+    MoveTo(wxPoint(900, 500));
+    wxTimer keys;
+    int step = 0;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // Down to the second item, Enter; Esc in case the menu is still open.
+        const int sequence[] = {WXK_DOWN, WXK_DOWN, WXK_RETURN, WXK_ESCAPE};
+        if (step < 4) mouse.Char(sequence[step++]);
+    });
+    keys.Start(250);
+    strip->OnTrayNotify(CMainBarDlg::TrayMouse::RightDown);  // returns when the menu closes
+    gui_test::Pump(100);
+    keys.Stop();
+    EXPECT_TRUE(strip->IsEnding());
+    EXPECT_FALSE(strip->IsShown());
+    EXPECT_FALSE(strip->TrayIcon()->IsAdded());
 }
 
 TEST_F(MainBar, HideShowAndTheTrayLeftClick) {
