@@ -74,7 +74,7 @@ int FromMenuId(int menuId) {
 bool EndInnermostModalDialog() {
     // The newest modal dialog runs the active loop: the others wait under it.
     for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
-        auto* dialog = wxDynamicCast(node->GetData(), wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(node->GetData());
         if (dialog != nullptr && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             return true;

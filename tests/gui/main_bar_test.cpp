@@ -40,7 +40,7 @@ wxColour ScreenPixel(const wxPoint& where) {
 // The modal dialog that runs, if any.
 wxDialog* ModalDialog() {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog != nullptr && dialog->IsModal()) return dialog;
     }
     return nullptr;
