@@ -28,7 +28,7 @@ CHoverHint::CHoverHint() : showTimer_(this), hideTimer_(this) {
 CHoverHint::~CHoverHint() {
     showTimer_.Stop();
     hideTimer_.Stop();
-    if (popup_ != nullptr) popup_->Destroy();
+    if (popup_) popup_->Destroy();
 }
 
 void CHoverHint::Create(wxWindow* owner) {
@@ -43,7 +43,7 @@ void CHoverHint::AddTool(const wxString& text) {
 
 void CHoverHint::SetToolText(const wxString& text) {
     text_ = text;
-    if (label_ != nullptr) {
+    if (popup_) {
         label_->SetLabelText(text_);
         popup_->SetClientSize(label_->GetBestSize() + wxSize(8, 4));
     }
@@ -60,7 +60,7 @@ void CHoverHint::SetDelay(int milliseconds) {
     reshow_ = milliseconds / 5;
 }
 
-bool CHoverHint::IsHintShown() const { return popup_ != nullptr && popup_->IsShown(); }
+bool CHoverHint::IsHintShown() const { return popup_ && popup_->IsShown(); }
 
 bool CHoverHint::PointerOverOwner() const {
     if (owner_ == nullptr || !owner_->IsShownOnScreen()) return false;
@@ -102,8 +102,8 @@ void CHoverHint::OnHideTimer(wxTimerEvent&) {
 }
 
 void CHoverHint::ShowHint() {
-    if (popup_ == nullptr) {
-        popup_ = new wxPopupWindow(wxGetTopLevelParent(owner_), wxBORDER_SIMPLE);
+    if (!popup_) {
+        popup_ = new wxPopupWindow(owner_, wxBORDER_SIMPLE);
         popup_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
         label_ = new wxStaticText(popup_, wxID_ANY, wxString(), wxPoint(4, 2));
         label_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));

@@ -7,10 +7,11 @@
 // of the delay.
 
 #include <wx/event.h>
+#include <wx/popupwin.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
-class wxPopupWindow;
 class wxStaticText;
 class wxWindow;
 
@@ -56,8 +57,9 @@ private:
     bool PointerOverOwner() const;
 
     wxWindow* owner_ = nullptr;
-    wxPopupWindow* popup_ = nullptr;
-    wxStaticText* label_ = nullptr;
+    // The hint window is a child of the button and may go with it first.
+    wxWeakRef<wxPopupWindow> popup_;
+    wxStaticText* label_ = nullptr;  // inside popup_
     wxTimer showTimer_;
     wxTimer hideTimer_;
     wxString text_;

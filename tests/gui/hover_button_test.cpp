@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <utility>
 
 #include "gui_test_support.h"
@@ -200,7 +201,20 @@ TEST_F(HoverButton, HintTextDelaysAndOneTool) {
     MoveTo(Centre());
     gui_test::Pump(250);
     EXPECT_FALSE(button->Hint().IsHintShown());
-    EXPECT_TRUE(gui_test::PumpUntil([&] { return button->Hint().IsHintShown(); }, 1500));
+    ASSERT_TRUE(gui_test::PumpUntil([&] { return button->Hint().IsHintShown(); }, 1500));
+    // It stays five seconds, then stays away while the pointer rests.
+    const auto shown = std::chrono::steady_clock::now();
+    ASSERT_TRUE(gui_test::PumpUntil([&] { return !button->Hint().IsHintShown(); }, 6500));
+    const auto stayed = std::chrono::steady_clock::now() - shown;
+    EXPECT_GE(stayed, std::chrono::milliseconds(4800));
+    EXPECT_LE(stayed, std::chrono::milliseconds(5800));
+    MoveTo(Centre() + wxPoint(1, 0));
+    gui_test::Pump(800);
+    EXPECT_FALSE(button->Hint().IsHintShown());
+    // Leaving and coming back shows it again; leaving hides it at once.
+    MoveTo(Away());
+    MoveTo(Centre());
+    ASSERT_TRUE(gui_test::PumpUntil([&] { return button->Hint().IsHintShown(); }, 1500));
     MoveTo(Away());
     EXPECT_FALSE(button->Hint().IsHintShown());
 }
