@@ -219,6 +219,14 @@ void CHoverButton::OnCaptureLost(wxMouseCaptureLostEvent&) {
     Refresh();
 }
 
+void CHoverButton::ResetLook() {
+    tracking_ = false;
+    m_bPressed = 0;
+    Release();
+    SetHover(false);
+    Refresh();
+}
+
 void CHoverButton::Release() {
     if (HasCapture()) ReleaseMouse();
 }

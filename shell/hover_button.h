@@ -38,6 +38,10 @@ public:
     // activates it or not, and sets its delays from one value (1000 ms for 0).
     void SetHint(const char* text, int delayMs, bool activate);
 
+    // Back to the normal look (the pointer went elsewhere while the window
+    // took no mouse input).
+    void ResetLook();
+
     // Draws the look of the current state into a drawing context.
     void DrawItem(wxDC& dc, const wxRect& rect);
 

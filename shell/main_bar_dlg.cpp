@@ -200,10 +200,20 @@ void CMainBarDlg::OnButton(const ButtonInfo& button) {
 
 void CMainBarDlg::OnOpenCalculator(int templateId) {
     // Modal with no parent; the strip is disabled under it until it closes.
-    RunCalculatorModal(templateId);
+    RunModalOverStrip([templateId] { RunCalculatorModal(templateId); });
 }
 
-void CMainBarDlg::OnAbout() { RunAboutBox(); }
+void CMainBarDlg::OnAbout() {
+    RunModalOverStrip([] { RunAboutBox(); });
+}
+
+void CMainBarDlg::RunModalOverStrip(const std::function<void()>& run) {
+    Disable();
+    run();
+    Enable();
+    // The pointer has been on the dialog: no button stays lit.
+    for (CHoverButton* button : m_buttons) button->ResetLook();
+}
 
 void CMainBarDlg::ShowStrip(bool show) {
     if (m_trayAvailable) {

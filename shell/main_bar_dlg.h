@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "res/toolbar_ids.h"
@@ -59,6 +60,8 @@ private:
     void OnButton(const res::toolbar::ButtonInfo& button);
     void OnOpenCalculator(int templateId);
     void OnAbout();
+    // Runs a modal dialog with the strip disabled under it.
+    void RunModalOverStrip(const std::function<void()>& run);
     void ShowStrip(bool show);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);

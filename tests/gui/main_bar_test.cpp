@@ -224,6 +224,7 @@ struct ExitCase {
     const char* name;
     int openButton;  // 0: nothing open
     ExitBy exitBy;
+    const char* caption = "";    // of the dialog that the button opens
     bool messageInside = false;  // the opened dialog shows a message box
 };
 
@@ -238,6 +239,8 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
     const ExitCase& c = GetParam();
     Open();
     bool sawModal = false;
+    bool stripDisabled = false;
+    std::string openCaption;
     bool openReturned = false;
     bool timedOut = false;
     wxTimer watchdog;
@@ -250,6 +253,13 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
     wxTimer exitTimer;
     exitTimer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         sawModal = ModalDialog() != nullptr;
+        stripDisabled = !strip->IsEnabled();
+        // The dialog of the button, under a message box if one is open.
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* view = dynamic_cast<shell::FormView*>(window)) {
+                openCaption = shell::ToUtf8(view->GetTitle());
+            }
+        }
         if (c.exitBy == ExitBy::TrayMenu) {
             // The menu's command arrives at the tray icon.
             wxCommandEvent exit(wxEVT_MENU, shell::ToMenuId(ID_EXIT));
@@ -283,6 +293,8 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
 
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(sawModal, c.openButton != 0);
+    EXPECT_EQ(stripDisabled, c.openButton != 0);  // the strip lies disabled under it
+    EXPECT_EQ(openCaption, c.caption);
     EXPECT_EQ(openReturned, c.openButton != 0);
     EXPECT_EQ(messageReturned, c.messageInside);
     EXPECT_EQ(ModalDialog(), nullptr);
@@ -296,11 +308,13 @@ TEST_P(MainBarExit, ExitEndsEveryLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainBarExit,
-    ::testing::Values(ExitCase{"TrayExitWithCalculatorOpen", 1041, ExitBy::TrayMenu},
-                      ExitCase{"TrayExitWithParametersOpen", 1045, ExitBy::TrayMenu},
-                      ExitCase{"TrayExitWithAboutBoxOpen", IDC_ABOUT, ExitBy::TrayMenu},
-                      ExitCase{"TrayExitWithMessageOverCalculator", 1041, ExitBy::TrayMenu, true},
-                      ExitCase{"CloseButton", 0, ExitBy::CloseButton}),
+    ::testing::Values(
+        ExitCase{"TrayExitWithCalculatorOpen", 1041, ExitBy::TrayMenu, "支点处负弯矩折减"},
+        ExitCase{"TrayExitWithParametersOpen", 1045, ExitBy::TrayMenu, "查询设计参数"},
+        ExitCase{"TrayExitWithAboutBoxOpen", IDC_ABOUT, ExitBy::TrayMenu, "关于 Trelvan"},
+        ExitCase{"TrayExitWithMessageOverCalculator", 1041, ExitBy::TrayMenu, "支点处负弯矩折减",
+                 true},
+        ExitCase{"CloseButton", 0, ExitBy::CloseButton}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
