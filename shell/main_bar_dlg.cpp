@@ -281,7 +281,7 @@ void CMainBarDlg::OnCharHook(wxKeyEvent& event) {
 
 void CMainBarDlg::OnClose(wxCloseEvent& event) {
     // Nothing closes the strip but the exit command; a close that cannot be
-    // refused (the session ends) is one.
+    // refused (the user logs out) is one.
     if (event.CanVeto()) {
         event.Veto();
         return;
