@@ -3,6 +3,8 @@
 // a reinforcing or prestressing steel, or ξb of a concrete-steel pair. It
 // looks values up and computes nothing.
 
+#include <initializer_list>
+
 #include "codedata/material_lib.h"
 #include "forms/controls.h"
 #include "forms/dialog.h"
