@@ -5,6 +5,8 @@
 #include "dialogs/slab_dlg.h"
 #include "dialogs/tbeam_dlg.h"
 #include "res/flexural_template.h"
+#include "dialogs/design_param_dlg.h"
+#include "res/design_param_template.h"
 #include "res/neg_moment_template.h"
 #include "res/slab_template.h"
 #include "res/tbeam_template.h"
@@ -20,7 +22,6 @@
 #include "res/circ_ecc_template.h"
 #include "dialogs/tension_dlg.h"
 #include "res/tension_template.h"
-// (each calculator adds its dialog and template headers above this line)
 
 namespace dialogs {
 namespace {
@@ -46,9 +47,7 @@ const std::vector<CalculatorEntry>& Calculators() {
         {"rect-ecc", res::rect_ecc::IDD, &Make<CRectEccCompDlg>, &res::rect_ecc::Template},
         {"circ-ecc", res::circ_ecc::IDD, &Make<CCircEccCompDlg>, &res::circ_ecc::Template},
         {"tension", res::tension::IDD, &Make<CRectTensionDlg>, &res::tension::Template},
-        // (each calculator adds its line above this one, keeping the order:
-        //  negmoment, slab, tbeam, box, flexural, shear, axial, rect-ecc,
-        //  circ-ecc, tension, params)
+        {"params", res::design_param::IDD, &Make<CDesignParamDlg>, &res::design_param::Template},
     };
     return calculators;
 }

@@ -1,7 +1,8 @@
 #include "shell/wx_dialog_host.h"
 
 #include <wx/app.h>
-#include <wx/msgdlg.h>
+#include <wx/msgdlg.h>  // wxMessageDialogBase, which the generic box needs first
+#include <wx/generic/msgdlgg.h>
 
 #include "dialogs/registry.h"
 #include "shell/form_view.h"
@@ -35,8 +36,10 @@ std::string WxDialogHost::ApplicationName() const {
 
 void WxDialogHost::ShowMessage(const forms::Message& message) {
     wxWindow* parent = modalStack_.empty() ? nullptr : modalStack_.back();
-    wxMessageDialog box(parent, FromUtf8(message.text), FromUtf8(message.title),
-                        wxOK | IconStyle(message.icon));
+    // The generic box runs a wx modal loop, which the tool bar's exit
+    // command can end (a native GTK box runs a loop of its own).
+    wxGenericMessageDialog box(parent, FromUtf8(message.text), FromUtf8(message.title),
+                               wxOK | IconStyle(message.icon));
     box.ShowModal();
 }
 

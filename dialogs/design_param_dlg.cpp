@@ -1,0 +1,207 @@
+#include "dialogs/design_param_dlg.h"
+
+#include "forms/conversion.h"
+#include "forms/data_exchange.h"
+#include "res/design_param_template.h"
+
+namespace dialogs {
+
+using namespace res::design_param;
+using forms::Notification;
+
+const forms::MessageMap<CDesignParamDlg> CDesignParamDlg::messageMap = {
+    {Notification::BN_CLICKED, IDC_RADIO_CONCRETE, &CDesignParamDlg::OnRadioConcrete},
+    {Notification::BN_CLICKED, IDC_RADIO_STEEL, &CDesignParamDlg::OnRadioSteel},
+    {Notification::BN_CLICKED, IDC_RADIO_XIB, &CDesignParamDlg::OnRadioXib},
+    {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CDesignParamDlg::OnSelchangeConcrete},
+    {Notification::CBN_SELCHANGE, IDC_STEEL, &CDesignParamDlg::OnSelchangeSteel},
+    {Notification::CBN_SELCHANGE, IDC_STRENGTH, &CDesignParamDlg::OnSelchangeStrength},
+};
+
+CDesignParamDlg::CDesignParamDlg(forms::DialogHost* host)
+    : CDialog(res::design_param::Template(), host),
+      // The values of C15, the first concrete grade, in the concrete formats.
+      m_strModulus("22000"),
+      m_strShearModulus("8800"),
+      m_strTensileStd("1.27"),
+      m_strTensileDesign("0.88"),
+      m_strCompressStd("10.0"),
+      m_strCompressDesign("6.9") {}
+
+void CDesignParamDlg::DoDataExchange(forms::CDataExchange* pDX) {
+    forms::DDX_Control(pDX, IDC_STRENGTH, m_cbStrength);
+    forms::DDX_Control(pDX, IDC_STEEL, m_cbSteel);
+    forms::DDX_Control(pDX, IDC_CONCRETE, m_cbConcrete);
+    forms::DDX_Radio(pDX, IDC_RADIO_CONCRETE, m_nKind);
+    forms::DDX_Text(pDX, IDC_MODULUS, m_strModulus);
+    forms::DDX_Text(pDX, IDC_SHEAR_MODULUS, m_strShearModulus);
+    forms::DDX_Text(pDX, IDC_TENSILE_STD, m_strTensileStd);
+    forms::DDX_Text(pDX, IDC_TENSILE_DESIGN, m_strTensileDesign);
+    forms::DDX_Text(pDX, IDC_COMPRESS_STD, m_strCompressStd);
+    forms::DDX_Text(pDX, IDC_COMPRESS_DESIGN, m_strCompressDesign);
+}
+
+bool CDesignParamDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const char* grade : kConcreteGrades) m_cbConcrete.AddString(grade);
+    m_cbConcrete.SetCurSel(0);
+    for (const char* kind : kSteelKinds) m_cbSteel.AddString(kind);
+    m_cbSteel.SetCurSel(0);
+    FillStrengths(kFirstTendon + kInitialStrengthKind);
+    // Concrete mode: only the concrete list can be changed; the strength
+    // list waits under edit 1085 for a prestressing steel.
+    m_cbSteel.EnableWindow(false);
+    m_cbStrength.ShowWindow(false);
+    m_nMode = kConcrete;
+    return true;
+}
+
+bool CDesignParamDlg::OnCommand(Notification code, int id) {
+    return messageMap.Dispatch(*this, code, id);
+}
+
+void CDesignParamDlg::EnableLabels(std::initializer_list<int> ids, bool enable) {
+    for (int id : ids) EnableWindow(id, enable);
+}
+
+void CDesignParamDlg::OnRadioConcrete() {
+    UpdateData(true);
+    m_cbSteel.EnableWindow(false);
+    m_cbStrength.ShowWindow(false);
+    m_cbConcrete.EnableWindow(true);
+    EnableLabels({IDC_LABEL_TENSILE_STD, IDC_LABEL_COMPRESS_STD, IDC_LABEL_TENSILE_DESIGN,
+                  IDC_LABEL_COMPRESS_DESIGN, IDC_LABEL_MODULUS, IDC_LABEL_SHEAR_MODULUS},
+                 true);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kCompressStdText);
+    ShowConcrete();
+    m_nMode = kConcrete;
+    UpdateData(false);
+}
+
+void CDesignParamDlg::OnRadioSteel() {
+    UpdateData(true);
+    m_cbSteel.EnableWindow(true);
+    m_cbConcrete.EnableWindow(false);
+    EnableLabels({IDC_LABEL_TENSILE_STD, IDC_LABEL_TENSILE_DESIGN, IDC_LABEL_COMPRESS_DESIGN,
+                  IDC_LABEL_MODULUS},
+                 true);
+    EnableLabels({IDC_LABEL_COMPRESS_STD, IDC_LABEL_SHEAR_MODULUS}, false);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kCompressStdText);
+    ShowSteel();
+    m_nMode = kSteel;
+    UpdateData(false);
+}
+
+void CDesignParamDlg::OnRadioXib() {
+    UpdateData(true);
+    m_cbSteel.EnableWindow(true);
+    m_cbStrength.ShowWindow(false);
+    m_cbConcrete.EnableWindow(true);
+    EnableLabels({IDC_LABEL_TENSILE_STD, IDC_LABEL_TENSILE_DESIGN, IDC_LABEL_COMPRESS_DESIGN,
+                  IDC_LABEL_MODULUS, IDC_LABEL_SHEAR_MODULUS},
+                 false);
+    EnableWindow(IDC_LABEL_COMPRESS_STD, true);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kXibText);
+    ShowXib();
+    m_nMode = kXib;
+    UpdateData(false);
+}
+
+void CDesignParamDlg::OnSelchangeConcrete() {
+    UpdateData(true);
+    if (m_nMode == kConcrete) {
+        ShowConcrete();
+    } else {
+        ShowXib();
+    }
+    UpdateData(false);
+}
+
+void CDesignParamDlg::OnSelchangeSteel() {
+    UpdateData(true);
+    if (m_nMode == kSteel) {
+        ShowSteel();
+    } else {
+        ShowXib();
+    }
+    UpdateData(false);
+}
+
+void CDesignParamDlg::OnSelchangeStrength() {
+    UpdateData(true);
+    ShowTendonFpd();
+    UpdateData(false);
+}
+
+void CDesignParamDlg::ShowConcrete() {
+    const std::string grade = m_cbConcrete.SelectedText();
+    ShowWindow(IDC_TENSILE_STD, true);
+    m_strTensileStd = forms::Format("%0.2f", m_lib.GetConcreteFtk(grade));
+    m_strTensileDesign = forms::Format("%0.2f", m_lib.GetConcreteFtd(grade));
+    m_strCompressStd = forms::Format("%0.1f", m_lib.GetConcreteFck(grade));
+    m_strCompressDesign = forms::Format("%0.1f", m_lib.GetConcreteFcd(grade));
+    m_strModulus = forms::Format("%0.0f", m_lib.GetConcreteEc(grade));
+    m_strShearModulus = forms::Format("%0.0f", m_lib.GetConcreteGc(grade));
+}
+
+void CDesignParamDlg::ShowSteel() {
+    const int index = m_cbSteel.GetCurSel();
+    const std::string steel = m_cbSteel.SelectedText();
+    if (index < kFirstTendon) {
+        // Reinforcing steel.
+        m_cbStrength.ShowWindow(false);
+        ShowWindow(IDC_TENSILE_STD, true);
+        m_strTensileStd = forms::Format("%0.0f", m_lib.GetRebarFsk(steel));
+        m_strTensileDesign = forms::Format("%0.0f", m_lib.GetRebarFsd(steel));
+        m_strCompressStd.clear();
+        m_strCompressDesign = forms::Format("%0.0f", m_lib.GetRebarFsdc(steel));
+        m_strModulus = forms::Format("%0.0f", m_lib.GetRebarEs(steel));
+        m_strShearModulus.clear();
+        return;
+    }
+    // Prestressing steel: the strength list takes the place of edit 1085,
+    // which keeps its text.
+    m_cbStrength.ShowWindow(true);
+    ShowWindow(IDC_TENSILE_STD, false);
+    m_strTensileDesign.clear();
+    m_strCompressStd.clear();
+    m_strCompressDesign = forms::Format("%0.0f", m_lib.GetTendonFpdc(steel));
+    m_strModulus = forms::Format("%0.0f", m_lib.GetTendonEp(steel));
+    m_strShearModulus.clear();
+    FillStrengths(index);
+    if (m_cbStrength.GetCurSel() >= 0) {
+        m_strTensileDesign = forms::Format(
+            "%0.0f", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
+    }
+}
+
+void CDesignParamDlg::ShowTendonFpd() {
+    m_strTensileDesign =
+        forms::Format("%0.0f", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
+}
+
+void CDesignParamDlg::ShowXib() {
+    const std::string grade = m_cbConcrete.SelectedText();
+    const std::string steel = m_cbSteel.SelectedText();
+    ShowWindow(IDC_TENSILE_STD, true);
+    m_cbStrength.ShowWindow(false);
+    m_strCompressStd = forms::Format("%0.2f", m_lib.GetXib(steel, grade));
+    m_strTensileStd.clear();
+    m_strTensileDesign.clear();
+    m_strCompressDesign.clear();
+    m_strModulus.clear();
+    m_strShearModulus.clear();
+}
+
+void CDesignParamDlg::FillStrengths(int steelIndex) {
+    m_cbStrength.ResetContent();
+    const int kind = steelIndex - kFirstTendon;
+    if (kind < 0 || kind >= static_cast<int>(kTendonStrengths.size())) return;
+    const StrengthList& list = kTendonStrengths[static_cast<size_t>(kind)];
+    for (int i = 0; i < list.count; ++i) {
+        m_cbStrength.AddString(list.entries[static_cast<size_t>(i)]);
+    }
+    m_cbStrength.SetCurSel(0);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,60 @@
+#pragma once
+// The design-parameter query: shows the code values of a concrete grade, of
+// a reinforcing or prestressing steel, or ξb of a concrete-steel pair. It
+// looks values up and computes nothing.
+
+#include <initializer_list>
+
+#include "codedata/material_lib.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+
+namespace dialogs {
+
+class CDesignParamDlg : public forms::CDialog {
+public:
+    explicit CDesignParamDlg(forms::DialogHost* host);
+
+    // What is displayed (m_nMode).
+    enum DisplayMode { kConcrete = 1, kSteel = 2, kXib = 3 };
+
+protected:
+    void DoDataExchange(forms::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(forms::Notification code, int id) override;
+
+private:
+    void OnRadioConcrete();
+    void OnRadioSteel();
+    void OnRadioXib();
+    void OnSelchangeConcrete();
+    void OnSelchangeSteel();
+    void OnSelchangeStrength();
+
+    // The display routines: they set members and show or hide controls.
+    void ShowConcrete();
+    void ShowSteel();
+    void ShowTendonFpd();
+    void ShowXib();
+    // Refills list 1091 with the strengths of a prestressing steel (index in
+    // list 1084); an index outside the table leaves it empty.
+    void FillStrengths(int steelIndex);
+    void EnableLabels(std::initializer_list<int> ids, bool enable);
+
+    CMaterialLib m_lib;
+    int m_nMode = kConcrete;
+    forms::CComboBox m_cbStrength;
+    forms::CComboBox m_cbSteel;
+    forms::CComboBox m_cbConcrete;
+    int m_nKind = 0;
+    forms::CString m_strModulus;
+    forms::CString m_strShearModulus;
+    forms::CString m_strTensileStd;
+    forms::CString m_strTensileDesign;
+    forms::CString m_strCompressStd;
+    forms::CString m_strCompressDesign;
+
+    static const forms::MessageMap<CDesignParamDlg> messageMap;
+};
+
+}  // namespace dialogs

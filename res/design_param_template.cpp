@@ -1,0 +1,36 @@
+#include "res/design_param_template.h"
+
+namespace res::design_param {
+
+const forms::DialogTemplate& Template() {
+    using namespace forms;
+    static const DialogTemplate dialog{
+        IDD,
+        "查询设计参数",
+        228,
+        99,
+        {
+            Radio(IDC_RADIO_CONCRETE, "混凝土", {9, 10, 40, 9}, kGroup, "concreteMode"),
+            Radio(IDC_RADIO_STEEL, "钢筋", {9, 27, 44, 9}, kNoStyle, "steelMode"),
+            Radio(IDC_RADIO_XIB, "受压区高度", {9, 45, 55, 9}, kNoStyle, "xibMode"),
+            Combo(IDC_CONCRETE, {65, 7, 48, 141}, kDropList, "concrete"),
+            Combo(IDC_STEEL, {65, 25, 48, 97}, kDropList, "steel"),
+            Label(kCompressStdText, {14, 65, 46, 9}, kNoStyle, IDC_LABEL_COMPRESS_STD),
+            Edit(IDC_COMPRESS_STD, {65, 63, 48, 12}, kDisabled, "compStd"),
+            Label("抗拉标准值", {14, 82, 43, 9}, kNoStyle, IDC_LABEL_TENSILE_STD),
+            Edit(IDC_TENSILE_STD, {65, 80, 48, 12}, kDisabled, "tensStd"),
+            Combo(IDC_STRENGTH, {65, 80, 48, 50}, kDropList, "fpk"),
+            Label("抗压设计值", {131, 65, 42, 10}, kNoStyle, IDC_LABEL_COMPRESS_DESIGN),
+            Edit(IDC_COMPRESS_DESIGN, {182, 63, 40, 12}, kDisabled, "compDesign"),
+            Label("抗拉设计值", {131, 82, 42, 9}, kNoStyle, IDC_LABEL_TENSILE_DESIGN),
+            Edit(IDC_TENSILE_DESIGN, {182, 80, 40, 12}, kDisabled, "tensDesign"),
+            Label("抗拉压弹性模量", {122, 10, 58, 9}, kNoStyle, IDC_LABEL_MODULUS),
+            Edit(IDC_MODULUS, {182, 7, 40, 12}, kDisabled, "E"),
+            Label("剪  切  模  量", {122, 27, 58, 9}, kNoStyle, IDC_LABEL_SHEAR_MODULUS),
+            Edit(IDC_SHEAR_MODULUS, {182, 25, 40, 12}, kDisabled, "G"),
+        },
+    };
+    return dialog;
+}
+
+}  // namespace res::design_param

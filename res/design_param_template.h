@@ -1,0 +1,63 @@
+#pragma once
+// Template 181: the design-parameter query (values of concrete, reinforcing
+// steel and prestressing steel, and the limit height ξb of the compression
+// zone), with the texts of its lists.
+
+#include <array>
+
+#include "forms/dialog_template.h"
+
+namespace res::design_param {
+
+inline constexpr int IDD = 181;
+inline constexpr int IDC_RADIO_CONCRETE = 1080;   // concrete mode, first of the group
+inline constexpr int IDC_RADIO_STEEL = 1081;      // steel mode
+inline constexpr int IDC_RADIO_XIB = 1082;        // ξb mode
+inline constexpr int IDC_CONCRETE = 1083;         // concrete grade
+inline constexpr int IDC_STEEL = 1084;            // steel grade or kind
+inline constexpr int IDC_LABEL_COMPRESS_STD = 1016;
+inline constexpr int IDC_COMPRESS_STD = 1086;     // f_ck; ξb in ξb mode
+inline constexpr int IDC_LABEL_TENSILE_STD = 1015;
+inline constexpr int IDC_TENSILE_STD = 1085;      // f_tk, f_sk
+inline constexpr int IDC_STRENGTH = 1091;         // f_pk of prestressing steel, over 1085
+inline constexpr int IDC_LABEL_COMPRESS_DESIGN = 1018;
+inline constexpr int IDC_COMPRESS_DESIGN = 1088;  // f_cd, f'_sd, f'_pd
+inline constexpr int IDC_LABEL_TENSILE_DESIGN = 1017;
+inline constexpr int IDC_TENSILE_DESIGN = 1087;   // f_td, f_sd, f_pd
+inline constexpr int IDC_LABEL_MODULUS = 1019;
+inline constexpr int IDC_MODULUS = 1089;          // E_c, E_s, E_p
+inline constexpr int IDC_LABEL_SHEAR_MODULUS = 1073;
+inline constexpr int IDC_SHEAR_MODULUS = 1090;    // G_c
+
+inline constexpr const char* kCompressStdText = "抗压标准值";
+inline constexpr const char* kXibText = "受压区高度";
+
+// Entries of list 1083.
+inline constexpr std::array<const char*, 14> kConcreteGrades = {
+    "C15", "C20", "C25", "C30", "C35", "C40", "C45",
+    "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+// Entries of list 1084: reinforcing steel at 0-3, prestressing steel from
+// kFirstTendon on.
+inline constexpr std::array<const char*, 9> kSteelKinds = {
+    "R235", "HRB335", "HRB400", "KL400", "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"};
+inline constexpr int kFirstTendon = 4;
+
+// Standard strengths f_pk offered for a prestressing steel.
+struct StrengthList {
+    std::array<const char*, 4> entries;
+    int count;
+};
+// By steel index 4-8 (index minus kFirstTendon).
+inline constexpr std::array<StrengthList, 5> kTendonStrengths = {{
+    {{"540", "785", "930", nullptr}, 3},      // 精轧螺纹钢
+    {{"1470", "1570", "1720", "1860"}, 4},   // 钢绞线
+    {{"1470", "1570", "1670", "1770"}, 4},   // 光面钢丝
+    {{"1470", "1570", "1670", "1770"}, 4},   // 螺旋肋钢丝
+    {{"1470", "1570", nullptr, nullptr}, 2},  // 刻痕钢丝
+}};
+// Entries of list 1091 when the dialog opens.
+inline constexpr int kInitialStrengthKind = 1;
+
+const forms::DialogTemplate& Template();
+
+}  // namespace res::design_param
