@@ -19,7 +19,8 @@ const forms::DialogTemplate& Template() {
             Edit(IDC_COMPRESS_STD, {65, 63, 48, 12}, kDisabled, "compStd"),
             Label("抗拉标准值", {14, 82, 43, 9}, kNoStyle, IDC_LABEL_TENSILE_STD),
             Edit(IDC_TENSILE_STD, {65, 80, 48, 12}, kDisabled, "tensStd"),
-            Combo(IDC_STRENGTH, {65, 80, 48, 50}, kDropList, "fpk"),
+            // shares its place with 1085 and shows only in prestressing-steel mode
+            Combo(IDC_STRENGTH, {65, 80, 48, 50}, kDropList | kHidden, "fpk"),
             Label("抗压设计值", {131, 65, 42, 10}, kNoStyle, IDC_LABEL_COMPRESS_DESIGN),
             Edit(IDC_COMPRESS_DESIGN, {182, 63, 40, 12}, kDisabled, "compDesign"),
             Label("抗拉设计值", {131, 82, 42, 9}, kNoStyle, IDC_LABEL_TENSILE_DESIGN),
