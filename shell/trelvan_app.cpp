@@ -16,6 +16,9 @@ CTrelvanApp::CTrelvanApp() {
     // X11 one: neither works on a Wayland display, so GTK is asked for X11
     // (through XWayland) unless the user chose a backend.
     if (std::getenv("GDK_BACKEND") == nullptr) setenv("GDK_BACKEND", "x11", 0);
+    // Nothing here draws with OpenGL; without this GDK loads the GL driver
+    // (tens of megabytes with a software renderer) just to choose visuals.
+    if (std::getenv("GDK_GL") == nullptr) setenv("GDK_GL", "disable", 0);
 #endif
 }
 
