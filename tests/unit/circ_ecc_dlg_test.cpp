@@ -206,27 +206,4 @@ TEST_F(CircEccDialog, ListsFeedTheDesign) {
     EXPECT_EQ(Text(IDC_BAR_COUNT), "");
 }
 
-TEST(CircEccTemplate, ControlsDoNotOverlapAndFitTheDialog) {
-    const forms::DialogTemplate& dialog = Template();
-    const auto inside = [&](const forms::Rect& r) {
-        return r.x >= 0 && r.y >= 0 && r.x + r.width <= dialog.width &&
-               r.y + r.height <= dialog.height;
-    };
-    const auto overlap = [](const forms::Rect& a, const forms::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    };
-    for (size_t i = 0; i < dialog.controls.size(); ++i) {
-        const forms::ControlTemplate& a = dialog.controls[i];
-        EXPECT_TRUE(inside(a.rect)) << a.text << " " << a.id;
-        for (size_t j = i + 1; j < dialog.controls.size(); ++j) {
-            const forms::ControlTemplate& b = dialog.controls[j];
-            const bool aFrame = a.kind == forms::ControlKind::GroupBox;
-            const bool bFrame = b.kind == forms::ControlKind::GroupBox;
-            if (aFrame != bFrame) continue;  // a frame holds its controls
-            EXPECT_FALSE(overlap(a.rect, b.rect)) << a.text << a.id << " / " << b.text << b.id;
-        }
-    }
-}
-
 }  // namespace

@@ -212,23 +212,6 @@ TEST_F(FlexuralDialog, CompressionZoneBeyondTheLimit) {
     EXPECT_EQ(Results(), (Results4{"0.433", "0.009425", "30", "0.15"}));
 }
 
-TEST(FlexuralTemplate, ControlsInsideTheDialogWithoutOverlaps) {
-    const forms::DialogTemplate& t = res::flexural::Template();
-    std::vector<forms::Rect> placed;
-    for (const forms::ControlTemplate& c : t.controls) {
-        EXPECT_GE(c.rect.x, 0);
-        EXPECT_LE(c.rect.x + c.rect.width, t.width) << c.id << " " << c.text;
-        EXPECT_LE(c.rect.y + c.rect.height, t.height) << c.id << " " << c.text;
-        if (c.kind == forms::ControlKind::GroupBox) continue;
-        for (const forms::Rect& r : placed) {
-            const bool apart = c.rect.x >= r.x + r.width || r.x >= c.rect.x + c.rect.width ||
-                               c.rect.y >= r.y + r.height || r.y >= c.rect.y + c.rect.height;
-            EXPECT_TRUE(apart) << c.id << " " << c.text;
-        }
-        placed.push_back(c.rect);
-    }
-}
-
 // trelvan-calc prints the dialog after the actions.
 nlohmann::json RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), {"trelvan-calc", "flexural"});

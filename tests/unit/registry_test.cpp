@@ -59,13 +59,14 @@ TEST(Registry, TemplatesAreSound) {
                         (control.kind == ControlKind::Combo || r.y + r.height <= dialog.height))
                 << "control " << control.id << " '" << control.text << "' outside the dialog";
         }
-        // No control covers another (frames aside; a drop-down's height is its
-        // opened list, so only its closed height of 14 counts).
+        // No control covers another, nor a frame another frame (a drop-down's
+        // height is its opened list, so only its closed height of 14 counts).
         for (size_t i = 0; i < dialog.controls.size(); ++i) {
             for (size_t j = i + 1; j < dialog.controls.size(); ++j) {
                 const auto& a = dialog.controls[i];
                 const auto& b = dialog.controls[j];
-                if (!TakesPlace(a.kind) || !TakesPlace(b.kind)) continue;
+                // a frame holds its controls, but no two frames cross
+                if (TakesPlace(a.kind) != TakesPlace(b.kind)) continue;
                 if ((a.style & forms::kHidden) || (b.style & forms::kHidden)) continue;
                 forms::Rect ra = a.rect, rb = b.rect;
                 if (a.kind == ControlKind::Combo) ra.height = std::min(ra.height, 14);
