@@ -29,6 +29,10 @@ def runs_of(path):
         data = json.load(f)
     runs = {}
     for b in data["benchmarks"]:
+        if b.get("error_occurred"):
+            # a benchmark that could not run misses its target
+            runs.setdefault(b["run_name"] if "run_name" in b else b["name"], []).append(float("nan"))
+            continue
         if b.get("run_type") != "iteration":
             continue
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
@@ -67,9 +71,9 @@ def main():
         unit = target[1] if target else "s"
         median = statistics.median(values)
         worst = max(values)
-        ok = target is None or median <= target[0]
+        ok = median == median and (target is None or median <= target[0])
         if name.startswith("dialog/circ-ecc") and target:
-            ok = worst <= target[0]
+            ok = worst <= target[0]  # held to its worst case
         failed |= not ok
         shown_target = fmt(target[0], unit) if target else "-"
         print(f"{name:32} {fmt(median, unit):>12} {fmt(worst, unit):>12} {shown_target:>10}  "

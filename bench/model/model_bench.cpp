@@ -8,17 +8,9 @@
 
 #include "dialogs/registry.h"
 #include "edit_input.h"
-#include "res/box_flange_template.h"
 #include "res/circ_ecc_template.h"
 
 namespace {
-
-// Calculators whose first input box does not recompute, and the control that
-// a user clicks instead: the radio button checked at opening, clicked again.
-const std::map<std::string, int> kClickInstead = {
-    // l and b take effect at the next click of a structure system.
-    {"box", res::box_flange::IDC_SIMPLY_SUPPORTED},
-};
 
 // A moment of the circular calculator's defaults whose scan finds no root.
 const char kMomentWithoutRoot[] = "100";
@@ -61,8 +53,8 @@ void ClickChecked(benchmark::State& state, forms::CDialog& dialog, int id) {
 void RecomputeThroughDialog(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
     bench_support::SilentHost host;
     std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
-    const auto click = kClickInstead.find(entry->name);
-    if (click != kClickInstead.end()) {
+    const auto click = bench_support::ClickInstead().find(entry->name);
+    if (click != bench_support::ClickInstead().end()) {
         ClickChecked(state, *dialog, click->second);
     } else {
         AlternateFirstInput(state, *dialog);

@@ -25,7 +25,16 @@ void EditToWidget(benchmark::State& state, const dialogs::CalculatorEntry* entry
     wxTheApp->Yield();
     const forms::ControlState* input = bench_support::FirstInput(*model);
     auto* edit = input ? dynamic_cast<wxTextCtrl*>(view->Widget(input->id())) : nullptr;
-    if (edit == nullptr) {
+    const auto click = bench_support::ClickInstead().find(entry->name);
+    if (click != bench_support::ClickInstead().end()) {
+        // a click on the radio button, as the toolkit delivers it
+        wxWindow* radio = view->Widget(click->second);
+        for (auto _ : state) {
+            wxCommandEvent event(wxEVT_RADIOBUTTON, click->second);
+            event.SetEventObject(radio);
+            radio->GetEventHandler()->ProcessEvent(event);
+        }
+    } else if (edit == nullptr) {
         state.SkipWithError("no input box");
     } else {
         const wxString texts[2] = {wxString::FromUTF8(input->text),
