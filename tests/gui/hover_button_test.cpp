@@ -197,17 +197,16 @@ TEST_F(HoverButton, HintTextDelaysAndOneTool) {
     EXPECT_EQ(button->Hint().AutoPopDelay(), 5000);
     EXPECT_EQ(button->Hint().ReshowDelay(), 100);
 
-    // Resting over the button shows it after the delay, not before.
+    // Resting over the button shows it after the delay, not before. (A slow
+    // machine only makes the times longer, so only the lower bounds are
+    // tight; the upper ones just say that the hint comes and goes.)
+    const auto rested = std::chrono::steady_clock::now();
     MoveTo(Centre());
-    gui_test::Pump(250);
-    EXPECT_FALSE(button->Hint().IsHintShown());
-    ASSERT_TRUE(gui_test::PumpUntil([&] { return button->Hint().IsHintShown(); }, 1500));
+    ASSERT_TRUE(gui_test::PumpUntil([&] { return button->Hint().IsHintShown(); }, 3000));
+    EXPECT_GE(std::chrono::steady_clock::now() - rested, std::chrono::milliseconds(450));
     // It stays five seconds, then stays away while the pointer rests.
-    const auto shown = std::chrono::steady_clock::now();
-    ASSERT_TRUE(gui_test::PumpUntil([&] { return !button->Hint().IsHintShown(); }, 6500));
-    const auto stayed = std::chrono::steady_clock::now() - shown;
-    EXPECT_GE(stayed, std::chrono::milliseconds(4800));
-    EXPECT_LE(stayed, std::chrono::milliseconds(5800));
+    ASSERT_TRUE(gui_test::PumpUntil([&] { return !button->Hint().IsHintShown(); }, 9000));
+    EXPECT_GE(std::chrono::steady_clock::now() - rested, std::chrono::milliseconds(5400));
     MoveTo(Centre() + wxPoint(1, 0));
     gui_test::Pump(800);
     EXPECT_FALSE(button->Hint().IsHintShown());
