@@ -7,6 +7,8 @@
 #include "dialogs/axial_dlg.h"
 #include "res/axial_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::axial;
@@ -215,11 +217,7 @@ TEST_F(AxialDialog, ResultBoxesCannotBeTyped) {
 }
 
 TEST(AxialCli, DefaultsAfterAnEdit) {
-    std::ostringstream out, err;
-    ASSERT_EQ(cli::RunCalculatorCli({"trelvan-calc", "axial", "1139=6000.0", "--json"}, out, err),
-              cli::kExitOk)
-        << err.str();
-    const nlohmann::json report = nlohmann::json::parse(out.str());
+    const nlohmann::json report = cli_test::RunJson("axial", {"1139=6000.0"});
     EXPECT_EQ(report["controls"]["1138"]["text"], "0.783");
     EXPECT_EQ(report["controls"]["1143"]["text"], "35");
     EXPECT_TRUE(report["messages"].empty());

@@ -14,6 +14,8 @@
 #include "res/box_flange_template.h"
 #include "res/box_rho_curve_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::box_flange;
@@ -248,12 +250,7 @@ TEST_F(BoxFlangeDialog, RhoButtonShowsTheChartAndExitOnlyHidesIt) {
 }
 
 nlohmann::json RunCli(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"trelvan-calc", "box"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    argv.push_back("--json");
-    std::ostringstream out, err;
-    EXPECT_EQ(cli::RunCalculatorCli(argv, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
+    return cli_test::RunJson("box", args);
 }
 
 std::string CliText(const nlohmann::json& report, int id) {

@@ -9,6 +9,8 @@
 #include "forms/hint_tooltip.h"
 #include "res/circ_ecc_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::circ_ecc;
@@ -80,10 +82,7 @@ TEST_F(CircEccDialog, OpensWithDefaultsAndComputedResults) {
 }
 
 TEST(CircEccCli, DefaultsAsJson) {
-    std::ostringstream out, err;
-    ASSERT_EQ(cli::RunCalculatorCli({"trelvan-calc", "circ-ecc", "--json"}, out, err), cli::kExitOk)
-        << err.str();
-    const auto report = nlohmann::json::parse(out.str());
+    const auto report = cli_test::RunJson("circ-ecc");
     const auto& controls = report["controls"];
     EXPECT_EQ(controls["1193"]["text"], "0.24371");
     EXPECT_EQ(controls["1102"]["text"], "0.390");

@@ -1,6 +1,8 @@
 #pragma once
 // Runs trelvan-calc in-process for the tests.
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -31,6 +33,16 @@ inline CliRun RunCli(std::vector<std::string> args) {
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// The JSON report of a calculator after the actions, in order; a run that
+// fails makes the test fail.
+inline nlohmann::json RunJson(const std::string& calculator, std::vector<std::string> actions = {}) {
+    actions.insert(actions.begin(), calculator);
+    actions.push_back("--json");
+    const CliRun run = RunCli(std::move(actions));
+    EXPECT_EQ(run.status, cli::kExitOk) << run.err;
+    return run.Json();
 }
 
 }  // namespace cli_test

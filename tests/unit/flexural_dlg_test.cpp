@@ -9,6 +9,8 @@
 #include "forms/hint_tooltip.h"
 #include "res/flexural_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::flexural;
@@ -214,12 +216,7 @@ TEST_F(FlexuralDialog, CompressionZoneBeyondTheLimit) {
 
 // trelvan-calc prints the dialog after the actions.
 nlohmann::json RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), {"trelvan-calc", "flexural"});
-    args.push_back("--json");
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(cli::RunCalculatorCli(args, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
+    return cli_test::RunJson("flexural", std::move(args));
 }
 
 std::string CliText(const nlohmann::json& report, int id) {

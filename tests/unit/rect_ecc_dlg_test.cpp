@@ -9,6 +9,8 @@
 #include "forms/hint_tooltip.h"
 #include "res/rect_ecc_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::rect_ecc;
@@ -236,12 +238,7 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
 }
 
 nlohmann::json RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> argv = {"trelvan-calc", "rect-ecc", "--json"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    EXPECT_EQ(cli::RunCalculatorCli(argv, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
+    return cli_test::RunJson("rect-ecc", args);
 }
 
 TEST(RectEccCli, JsonShowsTheDefaultsAndTheSymmetricDesign) {

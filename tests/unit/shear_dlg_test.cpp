@@ -8,6 +8,8 @@
 #include "forms/hint_tooltip.h"
 #include "res/shear_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::shear;
@@ -236,23 +238,15 @@ TEST_F(ShearDialog, ResultBoxCannotBeTyped) {
     EXPECT_EQ(Text(IDC_BENT_BARS), "12");
 }
 
-nlohmann::json RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    std::vector<std::string> argv = {"trelvan-calc"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    EXPECT_EQ(cli::RunCalculatorCli(argv, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
-}
-
 TEST(ShearCli, DefaultsAfterAnEdit) {
-    const nlohmann::json report = RunCli({"shear", "1108=1100", "--json"});
+    const nlohmann::json report = cli_test::RunJson("shear", {"1108=1100"});
     EXPECT_EQ(report["controls"]["1124"]["text"], "191");
     EXPECT_EQ(report["controls"]["1125"]["text"], "12");
     EXPECT_TRUE(report["messages"].empty());
 }
 
 TEST(ShearCli, SectionTooSmallByKey) {
-    const nlohmann::json report = RunCli({"shear", "Vd=2500", "--json"});
+    const nlohmann::json report = cli_test::RunJson("shear", {"Vd=2500"});
     EXPECT_EQ(report["messages"], nlohmann::json(Texts{kSectionCheck, kSectionTooSmall}));
     EXPECT_EQ(report["controls"]["1124"]["text"], "191");
 }

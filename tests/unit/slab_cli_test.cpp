@@ -6,16 +6,12 @@
 
 #include "cli/cli_app.h"
 
+#include "cli_support.h"
+
 namespace {
 
 nlohmann::json RunJson(std::vector<std::string> actions) {
-    std::vector<std::string> args = {"trelvan-calc", "slab"};
-    args.insert(args.end(), actions.begin(), actions.end());
-    args.push_back("--json");
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(cli::RunCalculatorCli(args, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
+    return cli_test::RunJson("slab", std::move(actions));
 }
 
 std::string Text(const nlohmann::json& report, const char* id) {
@@ -44,12 +40,10 @@ TEST(SlabCli, CantileverBeyondTheLimitWarnsOnce) {
 }
 
 TEST(SlabCli, DisabledBoxIsRefused) {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(cli::RunCalculatorCli({"trelvan-calc", "slab", "1009=1"}, out, err),
-              cli::kExitUsage);
-    EXPECT_NE(err.str().find("disabled"), std::string::npos) << err.str();
-    EXPECT_TRUE(out.str().empty());
+    const cli_test::CliRun run = cli_test::RunCli({"slab", "1009=1"});
+    EXPECT_EQ(run.status, cli::kExitUsage);
+    EXPECT_NE(run.err.find("disabled"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
 }
 
 }  // namespace

@@ -7,16 +7,12 @@
 #include "cli/cli_app.h"
 #include "dialogs/registry.h"
 
+#include "cli_support.h"
+
 namespace {
 
 nlohmann::json RunJson(std::vector<std::string> actions) {
-    std::vector<std::string> args = {"trelvan-calc", "tbeam"};
-    args.insert(args.end(), actions.begin(), actions.end());
-    args.push_back("--json");
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(cli::RunCalculatorCli(args, out, err), cli::kExitOk) << err.str();
-    return nlohmann::json::parse(out.str());
+    return cli_test::RunJson("tbeam", std::move(actions));
 }
 
 std::vector<std::string> Results(const nlohmann::json& report) {
@@ -42,11 +38,9 @@ TEST(TBeamCli, OuterGirderByKey) {
 }
 
 TEST(TBeamCli, RegionOfASimplySupportedGirderIsRefused) {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(cli::RunCalculatorCli({"trelvan-calc", "tbeam", "1026"}, out, err),
-              cli::kExitUsage);
-    EXPECT_NE(err.str().find("disabled"), std::string::npos) << err.str();
+    const cli_test::CliRun run = cli_test::RunCli({"tbeam", "1026"});
+    EXPECT_EQ(run.status, cli::kExitUsage);
+    EXPECT_NE(run.err.find("disabled"), std::string::npos) << run.err;
 }
 
 TEST(TBeamCli, ListedAfterTheSlabWhichFollowsTheSupportMoment) {

@@ -7,6 +7,8 @@
 #include "dialogs/tension_dlg.h"
 #include "res/tension_template.h"
 
+#include "cli_support.h"
+
 namespace {
 
 using namespace res::tension;
@@ -82,10 +84,7 @@ TEST_F(TensionDialog, OpensWithDefaultsAndComputedResults) {
 }
 
 TEST(TensionCli, DefaultsAsJson) {
-    std::ostringstream out, err;
-    ASSERT_EQ(cli::RunCalculatorCli({"trelvan-calc", "tension", "--json"}, out, err), cli::kExitOk)
-        << err.str();
-    const auto controls = nlohmann::json::parse(out.str())["controls"];
+    const auto controls = cli_test::RunJson("tension")["controls"];
     EXPECT_EQ(controls["1172"]["text"], "大偏心");
     EXPECT_EQ(controls["1102"]["text"], "0.308");
     EXPECT_EQ(controls["1163"]["text"], "0.01605");
