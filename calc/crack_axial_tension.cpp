@@ -15,11 +15,7 @@ void CAxialTensionCrack::Calculate() {
     stress.N = Ns;
     stress.As = As;
     stress.Calculate();
-    sigmaSs = stress.sigma;
-    CalcLongTermFactor();
-    CalcReinfRatio();
-    // σss is in kPa.
-    W = CrackWidth(sigmaSs * 0.001);
+    CalcFromSteelStress(stress.sigma);
 }
 
 }  // namespace calc

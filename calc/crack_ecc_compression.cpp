@@ -18,11 +18,9 @@ void CEccCompressionCrack::Calculate() {
     stress.bf = bf;
     stress.hf = hf;
     stress.Calculate();
-    sigmaSs = stress.sigma;
-    CalcLongTermFactor();
-    CalcReinfRatio();
-    // σss is in kPa; a section without tension steel does not crack.
-    W = As >= 1e-8 ? CrackWidth(sigmaSs * 0.001) : 0.0;
+    CalcFromSteelStress(stress.sigma);
+    // a section without tension steel does not crack
+    if (!(As >= 1e-8)) W = 0.0;
 }
 
 }  // namespace calc

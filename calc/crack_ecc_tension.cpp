@@ -16,11 +16,7 @@ void CEccTensionCrack::Calculate() {
     stress.as = as;
     stress.asPrime = asPrime;
     stress.Calculate();
-    sigmaSs = stress.sigma;
-    CalcLongTermFactor();
-    CalcReinfRatio();
-    // σss is in kPa.
-    W = CrackWidth(sigmaSs * 0.001);
+    CalcFromSteelStress(stress.sigma);
 }
 
 }  // namespace calc

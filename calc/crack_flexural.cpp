@@ -15,11 +15,7 @@ void CFlexuralCrack::Calculate() {
     stress.As = As;
     stress.h0 = h0;
     stress.Calculate();
-    sigmaSs = stress.sigma;
-    CalcLongTermFactor();
-    CalcReinfRatio();
-    // σss is in kPa.
-    W = CrackWidth(sigmaSs * 0.001);
+    CalcFromSteelStress(stress.sigma);
 }
 
 }  // namespace calc

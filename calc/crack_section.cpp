@@ -2,10 +2,11 @@
 
 namespace calc {
 
-void CSectionCrackWidth::Calculate() {
+void CSectionCrackWidth::CalcFromSteelStress(double sigmaKpa) {
+    sigmaSs = sigmaKpa;
     CalcLongTermFactor();
     CalcReinfRatio();
-    W = CrackWidth(sigmaSs);
+    W = CrackWidth(sigmaSs * 0.001);
 }
 
 void CSectionCrackWidth::CalcReinfRatio() {

@@ -10,8 +10,6 @@ namespace calc {
 
 class CSectionCrackWidth : public CCrackWidthCalc {
 public:
-    // The ratio and the crack formula on the fields as they stand, σss in MPa.
-    void Calculate() override;
     // ρ = As / (b·h + (b'f − b)·h'f) on the total height, within the limits.
     void CalcReinfRatio() override;
 
@@ -24,6 +22,9 @@ public:
 
 protected:
     CSectionCrackWidth() = default;
+    // What every member kind does once its steel stress is known: σss (in
+    // kPa, as the stress calculators give it), C2, ρ and the crack width.
+    void CalcFromSteelStress(double sigmaKpa);
     // The crack formula with the steel stress given in MPa.
     double CrackWidth(double sigmaMpa) const;
 };
