@@ -32,6 +32,10 @@ void CCircEccCompDesign::Calculate() {
         hasReinforcement = false;
         return;
     }
+    DesignAtXi();
+}
+
+void CCircEccCompDesign::DesignAtXi() {
     // ρ from the force equation at the ξ found
     rho = (gamma0 * N - 1000.0 * A * fcd * r * r) / C / r / r / fsdc * 0.001;
     As = rho * r * r * kPi;

@@ -23,6 +23,9 @@ public:
     // The whole design: FindXi, then ρ, As, x and the bar count at the ξ
     // found. Without a root ρ, As and x are not numbers and n has no value.
     void Calculate();
+    // ρ, As, x and the bar count at the ξ of a scan that found a root, from
+    // the coefficients that the scan left there.
+    void DesignAtXi();
 
     // The scan for ξ: e0, fcd, g and the steel values, η, then ξ over the
     // grid 0.2, 0.20001, … 1.5; ξ is the upper end of the first step whose

@@ -82,13 +82,14 @@ TEST(CircEccScan, WholeDesignsAgree) {
         CCircEccCompDesign fast = RandomColumn(random);
         CCircEccCompDesign reference = fast;
         fast.Calculate();
-        reference.FindXiStepByStep();
-        // what Calculate does after its scan, on the step-by-step result
-        CCircEccCompDesign expected = fast;
-        if (reference.solved) {
-            EXPECT_EQ(fast.xi, reference.xi);
-            EXPECT_EQ(fast.n, expected.n);
-            EXPECT_FALSE(std::isnan(fast.rho));
+        // the design that the step-by-step scan leads to
+        if (reference.FindXiStepByStep()) {
+            reference.DesignAtXi();
+            EXPECT_EQ(fast.xi, reference.xi) << "case " << i;
+            EXPECT_EQ(fast.x, reference.x) << "case " << i;
+            EXPECT_TRUE(Same(fast.rho, reference.rho)) << "case " << i;
+            EXPECT_TRUE(Same(fast.As, reference.As)) << "case " << i;
+            EXPECT_EQ(fast.n, reference.n) << "case " << i;
         } else {
             EXPECT_TRUE(std::isnan(fast.rho));
             EXPECT_FALSE(fast.n.has_value());
