@@ -267,27 +267,18 @@ bool CDialog::IsDlgButtonChecked(int id) const {
 
 void CDialog::GotoDlgCtrl(int id) {
     const ControlState* state = State(id);
-    const bool selectAll = state && state->kind() == ControlKind::Edit;
+    RequestFocus(id, state && state->kind() == ControlKind::Edit);
+}
+
+void CDialog::SetFocus(int id) { RequestFocus(id, false); }
+
+// Selecting the whole text of a box gives it the focus too (a selection
+// shows only in the box that has the focus).
+void CDialog::SetSel(int id) { RequestFocus(id, true); }
+
+void CDialog::RequestFocus(int id, bool selectAll) {
     const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
     focusRequest_ = FocusRequest{id, selectAll, serial};
-    Touch();
-}
-
-void CDialog::SetFocus(int id) {
-    const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
-    focusRequest_ = FocusRequest{id, false, serial};
-    Touch();
-}
-
-void CDialog::SetSel(int id) {
-    if (focusRequest_ && focusRequest_->controlId == id) {
-        focusRequest_->selectAll = true;
-        ++focusRequest_->serial;
-    } else {
-        const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
-        // Selecting without focus shows once the box gets the focus.
-        focusRequest_ = FocusRequest{id, true, serial};
-    }
     Touch();
 }
 

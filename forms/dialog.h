@@ -160,6 +160,7 @@ protected:
 
 private:
     void Deliver(Notification code, int id);
+    void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;
     DialogHost* host_;
