@@ -395,12 +395,16 @@ void CDialog::Deliver(Notification code, int id) {
     OnCommand(code, id);
 }
 
-// --- the recording host ------------------------------------------------------
+// --- the hosts without a display ------------------------------------------------------
+
+int SilentHost::RunModal(CDialog& dialog) {
+    if (!dialog.IsCreated()) dialog.Create();
+    return IDCANCEL;
+}
 
 int RecordingHost::RunModal(CDialog& dialog) {
     modalRuns.push_back(dialog.GetTemplate().id);
-    if (!dialog.IsCreated()) dialog.Create();
-    return IDCANCEL;
+    return SilentHost::RunModal(dialog);
 }
 
 std::vector<std::string> RecordingHost::MessageTexts() const {

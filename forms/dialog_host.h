@@ -43,14 +43,27 @@ public:
     virtual void DialogDestroyed(CDialog& dialog) { (void)dialog; }
 };
 
-// A host without a display: records every message and every dialog run.
-// A nested modal run initialises the dialog and ends it at once with IDCANCEL.
-class RecordingHost : public DialogHost {
+// A host without a display that keeps nothing: a nested modal run
+// initialises the dialog and ends it at once with IDCANCEL. For long runs
+// (benchmarks, fuzzing) that must not grow.
+class SilentHost : public DialogHost {
 public:
-    explicit RecordingHost(std::string applicationName = "tavrin")
+    explicit SilentHost(std::string applicationName = "tavrin")
         : applicationName_(std::move(applicationName)) {}
 
     std::string ApplicationName() const override { return applicationName_; }
+    void ShowMessage(const Message& message) override { (void)message; }
+    int RunModal(CDialog& dialog) override;
+
+private:
+    std::string applicationName_;
+};
+
+// A host without a display that records every message and every dialog run.
+class RecordingHost : public SilentHost {
+public:
+    using SilentHost::SilentHost;
+
     void ShowMessage(const Message& message) override { messages.push_back(message); }
     int RunModal(CDialog& dialog) override;
 
@@ -58,9 +71,6 @@ public:
 
     std::vector<Message> messages;
     std::vector<int> modalRuns;  // template ids, in order
-
-private:
-    std::string applicationName_;
 };
 
 }  // namespace forms

@@ -39,15 +39,4 @@ inline std::string SameValueVariant(const std::string& text) {
     return text + (text.find('.') == std::string::npos ? ".0" : "0");
 }
 
-// A host that forgets its messages, so a long run does not grow.
-class SilentHost : public forms::DialogHost {
-public:
-    std::string ApplicationName() const override { return "tavrin"; }
-    void ShowMessage(const forms::Message&) override {}
-    int RunModal(forms::CDialog& dialog) override {
-        if (!dialog.IsCreated()) dialog.Create();
-        return forms::IDCANCEL;
-    }
-};
-
 }  // namespace bench_support

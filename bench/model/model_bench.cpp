@@ -51,7 +51,7 @@ void ClickChecked(benchmark::State& state, forms::CDialog& dialog, int id) {
 }
 
 void RecomputeThroughDialog(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
-    bench_support::SilentHost host;
+    forms::SilentHost host;
     std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
     const auto click = bench_support::ClickInstead().find(entry->name);
     if (click != bench_support::ClickInstead().end()) {
@@ -69,7 +69,7 @@ void CircEccWorstThroughDialog(benchmark::State& state) {
         state.SkipWithError("no circular calculator");
         return;
     }
-    bench_support::SilentHost host;
+    forms::SilentHost host;
     std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
     if (!dialog->UserSetText(res::circ_ecc::IDC_MOMENT, kMomentWithoutRoot) ||
         !dialog->GetDlgItemText(res::circ_ecc::IDC_XI).empty()) {

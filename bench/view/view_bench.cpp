@@ -17,7 +17,7 @@ public:
 };
 
 void EditToWidget(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
-    bench_support::SilentHost host;
+    forms::SilentHost host;
     std::unique_ptr<forms::CDialog> model = entry->create(&host);
     model->Create();
     auto* view = new shell::FormView(nullptr, *model);

@@ -49,16 +49,6 @@ bool IsShowableResult(const std::string& text) {
            text == "nan" || text == "-nan" || IsWord(text);
 }
 
-class SilentHost : public forms::DialogHost {
-public:
-    std::string ApplicationName() const override { return "tavrin"; }
-    void ShowMessage(const forms::Message&) override {}
-    int RunModal(forms::CDialog& dialog) override {
-        if (!dialog.IsCreated()) dialog.Create();
-        return forms::IDCANCEL;
-    }
-};
-
 const dialogs::CalculatorEntry* Calculator() {
     static const dialogs::CalculatorEntry* entry = [] {
         const dialogs::CalculatorEntry* found = dialogs::FindCalculator(TAVRIN_FUZZ_CALCULATOR);
@@ -97,7 +87,7 @@ void CheckResults(const forms::CDialog& dialog, const std::map<int, std::string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
     FuzzedDataProvider data(bytes, size);
-    SilentHost host;
+    forms::SilentHost host;
     std::unique_ptr<forms::CDialog> dialog = Calculator()->create(&host);
     dialog->Create();
     std::map<int, std::string> typed;  // the text the user last typed into each box
