@@ -1,5 +1,6 @@
 #include "dialogs/design_param_dlg.h"
 
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "res/design_param_template.h"
@@ -43,7 +44,7 @@ void CDesignParamDlg::DoDataExchange(forms::CDataExchange* pDX) {
 
 bool CDesignParamDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const char* grade : kConcreteGrades) m_cbConcrete.AddString(grade);
+    FillConcreteGrades(m_cbConcrete);
     m_cbConcrete.SetCurSel(0);
     for (const char* kind : kSteelKinds) m_cbSteel.AddString(kind);
     m_cbSteel.SetCurSel(0);

@@ -32,10 +32,6 @@ inline constexpr int IDC_SHEAR_MODULUS = 1090;    // G_c
 inline constexpr const char* kCompressStdText = "抗压标准值";
 inline constexpr const char* kXibText = "受压区高度";
 
-// Entries of list 1083.
-inline constexpr std::array<const char*, 14> kConcreteGrades = {
-    "C15", "C20", "C25", "C30", "C35", "C40", "C45",
-    "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
 // Entries of list 1084: reinforcing steel at 0-3, prestressing steel from
 // kFirstTendon on.
 inline constexpr std::array<const char*, 9> kSteelKinds = {
