@@ -36,7 +36,6 @@ inline constexpr int IDC_LABEL_MD = 1019;
 inline constexpr int IDC_LABEL_MS = 1020;
 inline constexpr int IDC_LABEL_BARS = 1073;
 
-// List entries, in list order.
 // Hints.
 inline constexpr const char* kHintAsPos = "受拉区钢筋合力点距受拉区边缘距离";
 inline constexpr const char* kHintB = "超过翼缘部分后受压区宽度";
