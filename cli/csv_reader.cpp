@@ -1,6 +1,14 @@
 #include "cli/csv_reader.h"
 
 namespace cli {
+namespace {
+
+std::string SizeText(std::uint64_t bytes) {
+    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
 
 CsvReader::CsvReader(std::istream& in, std::uint64_t maxBytes)
     : in_(in.rdbuf()), maxBytes_(maxBytes) {}
@@ -61,7 +69,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
         const int c = Get();
         if (c == kEnd) {
             if (tooLarge_) {
-                error_ = CsvError{0, 0, "the file is larger than 64 MiB"};
+                error_ = CsvError{0, 0, "the file is larger than " + SizeText(maxBytes_)};
                 return false;
             }
             done_ = true;
