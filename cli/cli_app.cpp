@@ -25,15 +25,17 @@ namespace {
 
 constexpr const char kExamples[] =
     "Examples:\n"
-    "  trelvan-calc --list                           # name and caption of each calculator\n"
-    "  trelvan-calc negmoment                        # the dialog as it opens\n"
-    "  trelvan-calc negmoment R=5000 M=3000          # type into boxes R and M, in order\n"
-    "  trelvan-calc negmoment 1076=5000 --json       # the same by control id, as JSON\n"
-    "  trelvan-calc negmoment --batch cases.csv      # one case per CSV row, results as CSV\n"
-    "  trelvan-calc negmoment --batch cases.csv --json   # one JSON object per row\n"
+    "  trelvan-calc --list                             # the calculators and captions\n"
+    "  trelvan-calc negmoment                          # the dialog as it opens\n"
+    "  trelvan-calc negmoment R=5000 M=3000            # type into R, then into M\n"
+    "  trelvan-calc negmoment 1076=5000 --json         # R by its id; as JSON\n"
+    "  trelvan-calc negmoment --batch cases.csv        # one case per row, as CSV\n"
+    "  trelvan-calc negmoment --batch cases.csv --json # one JSON object per row\n"
+    "  trelvan-calc --version                          # the program's version\n"
     "\n"
-    "Exit status: 0 done; 1 the output could not be written; 2 a mistake in the command\n"
-    "line or the batch file, told in one line on stderr (nothing is printed on stdout).\n";
+    "Exit status: 0 done; 1 the output could not be written; 2 a mistake in the\n"
+    "command line or the batch file, told in one line on stderr (and nothing is\n"
+    "printed on stdout).\n";
 
 std::string CalculatorNames() {
     std::string names;
@@ -101,7 +103,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     app.add_flag("--json", json, "Print the result as one JSON object (with --batch: one per row)");
     app.add_flag("--version", version, "Print the version");
     CLI::Option* batch =
-        app.add_option("--batch", batchFile, "Run every row of a CSV file as one case");
+        app.add_option("--batch", batchFile, "Run every row of a CSV file as one case")
+            ->type_name("FILE.csv");
     app.add_option("calculator-and-actions", positional, "NAME [ACTION ...]");
     app.footer(kExamples);
 

@@ -2,6 +2,7 @@
 // a value holds control characters, and the options about the program.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -30,6 +31,24 @@ TEST(CliOutput, FailedWriteIsAnErrorOnEveryPath) {
         EXPECT_EQ(Lines(run.err), 1) << run.err;
         EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << run.err;
     }
+}
+
+TEST(CliOutput, BatchWithoutRoomForItsOutputIsAWriteFailure) {
+    const cli_test::TempFile cases("cases.csv", "R\n5000\n");
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    setenv("TMPDIR", "/nonexistent-directory", 1);
+    const auto run = RunCli({"negmoment", "--batch", cases.path()});
+    if (saved != nullptr) {
+        setenv("TMPDIR", savedValue.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(run.status, cli::kExitWriteFailed);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err,
+              "trelvan-calc: cannot write a temporary file for the output: No such file or "
+              "directory\n");
 }
 
 TEST(CliOutput, ControlCharactersInAValueCannotForgeALine) {
