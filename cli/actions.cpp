@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/escape.h"
+
 namespace cli {
 namespace {
 
@@ -64,7 +66,7 @@ std::string ListControls(const forms::CDialog& dialog) {
 std::optional<std::string> ApplyAction(forms::CDialog& dialog, const Action& action) {
     const forms::ControlState* state = ResolveControl(dialog, action.control);
     if (state == nullptr) {
-        return "unknown control '" + action.control + "'; valid: " + ListControls(dialog);
+        return "unknown control " + Shown(action.control) + "; valid: " + ListControls(dialog);
     }
     const std::string name = Describe(*state);
     if (!state->visible) return "control " + name + " is hidden";
@@ -74,7 +76,7 @@ std::optional<std::string> ApplyAction(forms::CDialog& dialog, const Action& act
     if (action.text) {
         if (state->kind() == ControlKind::Combo) {
             if (dialog.FindStringExact(id, *action.text) < 0) {
-                return "no entry '" + *action.text + "' in " + name + "; valid: " +
+                return "no entry " + Shown(*action.text) + " in " + name + "; valid: " +
                        Join(state->items);
             }
             dialog.UserSelectText(id, *action.text);

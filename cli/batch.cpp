@@ -1,12 +1,16 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "cli/actions.h"
 #include "cli/cli_app.h"
+#include "cli/csv_reader.h"
+#include "cli/escape.h"
+#include "cli/report.h"
+#include "cli/spool.h"
 
 namespace cli {
 namespace {
@@ -28,53 +32,44 @@ std::string JoinMessages(const std::vector<std::string>& messages) {
     return joined;
 }
 
-}  // namespace
-
-std::vector<std::vector<std::string>> ParseCsv(std::istream& in) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-    std::string field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    char c;
-    auto endRow = [&] {
-        if (fieldStarted || !row.empty()) {
-            row.push_back(field);
-            rows.push_back(row);
-        }
-        row.clear();
-        field.clear();
-        fieldStarted = false;
-    };
-    while (in.get(c)) {
-        if (quoted) {
-            if (c == '"') {
-                if (in.peek() == '"') {
-                    in.get(c);
-                    field += '"';
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == ',') {
-            row.push_back(field);
-            field.clear();
-            fieldStarted = true;
-        } else if (c == '\n') {
-            endRow();
-        } else if (c != '\r') {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    endRow();
-    return rows;
+std::string ColumnName(const forms::ControlState& state) {
+    return state.control->key.empty() ? std::to_string(state.id()) : state.control->key;
 }
+
+std::string Cells(size_t count) {
+    return std::to_string(count) + (count == 1 ? " cell" : " cells");
+}
+
+// Error lines: "trelvan-calc: 'cases.csv', row 3, column 2 ('M'): reason".
+class BatchErrors {
+public:
+    BatchErrors(std::ostream& err, const BatchOptions& options, const std::vector<std::string>& header)
+        : err_(err),
+          source_(options.source.empty() ? "the batch file" : Shown(options.source, 120)),
+          header_(header) {}
+
+    int Report(int line, size_t column, const std::string& reason) const {
+        err_ << "trelvan-calc: " << source_;
+        if (line > 0) err_ << ", row " << line;
+        if (column > 0) {
+            err_ << ", column " << column;
+            if (column <= header_.size()) err_ << " (" << Shown(header_[column - 1]) << ')';
+        }
+        err_ << ": " << reason << '\n';
+        return kExitUsage;
+    }
+
+    int Report(const CsvError& error) const {
+        return Report(error.line, error.column, error.reason);
+    }
+
+private:
+    std::ostream& err_;
+    std::string source_;
+    const std::vector<std::string>& header_;
+};
+
+}  // namespace
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
@@ -87,13 +82,15 @@ std::string CsvField(const std::string& text) {
 }
 
 int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std::ostream& out,
-             std::ostream& err) {
-    const std::vector<std::vector<std::string>> rows = ParseCsv(csv);
-    if (rows.empty()) {
-        err << "trelvan-calc: the batch file has no header row\n";
-        return kExitUsage;
+             std::ostream& err, const BatchOptions& options) {
+    CsvReader reader(csv);
+    std::vector<std::string> header;
+    const BatchErrors errors(err, options, header);
+    if (!reader.Next(header)) {
+        if (reader.Error()) return errors.Report(*reader.Error());
+        return errors.Report(0, 0, "the file is empty: no header row");
     }
-    const std::vector<std::string>& header = rows.front();
+    const int headerLine = reader.RowLine();
 
     // Resolve the header against a dialog as it opens, and find the result
     // columns: every edit box that is not an input.
@@ -101,55 +98,85 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
     std::unique_ptr<forms::CDialog> probe = calculator.create(&probeHost);
     probe->Create();
     std::vector<int> inputIds;
-    for (const std::string& name : header) {
-        const forms::ControlState* state = ResolveControl(*probe, name);
+    std::vector<std::string> columnNames;
+    for (size_t c = 0; c < header.size(); ++c) {
+        const forms::ControlState* state = ResolveControl(*probe, header[c]);
         if (state == nullptr) {
-            err << "trelvan-calc: unknown control '" << name << "' in the batch header; valid: "
-                << ListControls(*probe) << '\n';
-            return kExitUsage;
+            return errors.Report(headerLine, c + 1, "unknown control; valid: " + ListControls(*probe));
+        }
+        const auto same = std::find(inputIds.begin(), inputIds.end(), state->id());
+        if (same != inputIds.end()) {
+            const size_t first = static_cast<size_t>(same - inputIds.begin());
+            return errors.Report(headerLine, c + 1,
+                                 "names the same control as column " + std::to_string(first + 1) +
+                                     " (" + Shown(header[first]) + ")");
         }
         inputIds.push_back(state->id());
+        columnNames.push_back(ColumnName(*state));
     }
     std::vector<int> resultIds;
     for (const forms::ControlState& state : probe->Controls()) {
         if (state.kind() == forms::ControlKind::Edit && state.id() != forms::IDC_STATIC &&
             std::find(inputIds.begin(), inputIds.end(), state.id()) == inputIds.end()) {
             resultIds.push_back(state.id());
+            columnNames.push_back(ColumnName(state));
         }
     }
 
-    std::ostringstream table;
-    for (size_t i = 0; i < header.size(); ++i) table << (i ? "," : "") << CsvField(header[i]);
-    for (int id : resultIds) table << ',' << id;
-    table << ",messages\n";
+    Spool spool;
+    std::string line;
+    if (!options.json) {
+        for (size_t i = 0; i < columnNames.size(); ++i) {
+            line += (i ? "," : "") + CsvField(columnNames[i]);
+        }
+        spool.Write(line + ",messages\n");
+    }
 
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const std::vector<std::string>& row = rows[r];
+    std::vector<std::string> row;
+    while (spool.Ok() && reader.Next(row)) {
+        const int rowLine = reader.RowLine();
+        if (row.size() < header.size()) {
+            return errors.Report(rowLine, row.size() + 1,
+                                 "missing: the row has " + Cells(row.size()) + ", the header " +
+                                     std::to_string(header.size()));
+        }
+        if (row.size() > header.size()) {
+            return errors.Report(rowLine, header.size() + 1,
+                                 "the row has " + Cells(row.size()) + ", the header only " +
+                                     std::to_string(header.size()));
+        }
         forms::RecordingHost host;
         std::unique_ptr<forms::CDialog> dialog = calculator.create(&host);
         dialog->Create();
         for (size_t c = 0; c < header.size(); ++c) {
-            const std::string cell = c < row.size() ? row[c] : std::string();
             const forms::ControlState* state = dialog->State(inputIds[c]);
             Action action{std::to_string(inputIds[c]), std::nullopt};
             if (TakesText(state->kind())) {
-                action.text = cell;
-            } else if (!IsClickCell(cell)) {
+                action.text = row[c];
+            } else if (!IsClickCell(row[c])) {
                 continue;
             }
             if (auto failure = ApplyAction(*dialog, action)) {
-                err << "trelvan-calc: row " << r << ", column '" << header[c] << "': " << *failure
-                    << '\n';
-                return kExitUsage;
+                return errors.Report(rowLine, c + 1, *failure);
             }
         }
-        for (size_t c = 0; c < header.size(); ++c) {
-            table << (c ? "," : "") << CsvField(c < row.size() ? row[c] : std::string());
+        if (options.json) {
+            spool.Write(JsonLine(calculator.name, *dialog, host.MessageTexts(), rowLine));
+            continue;
         }
-        for (int id : resultIds) table << ',' << CsvField(dialog->GetDlgItemText(id));
-        table << ',' << CsvField(JoinMessages(host.MessageTexts())) << '\n';
+        line.clear();
+        for (size_t c = 0; c < header.size(); ++c) line += (c ? "," : "") + CsvField(row[c]);
+        for (int id : resultIds) line += ',' + CsvField(dialog->GetDlgItemText(id));
+        line += ',' + CsvField(JoinMessages(host.MessageTexts())) + '\n';
+        spool.Write(line);
     }
-    out << table.str();
+    if (reader.Error()) return errors.Report(*reader.Error());
+    errno = 0;  // what a failed write leaves here names the reason
+    spool.CopyTo(out);
+    if (!spool.Ok()) {
+        err << "trelvan-calc: " << spool.Failure() << '\n';
+        return kExitWriteFailed;
+    }
     return kExitOk;
 }
 

@@ -3,21 +3,32 @@
 
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 #include "dialogs/registry.h"
 
 namespace cli {
 
-std::vector<std::vector<std::string>> ParseCsv(std::istream& in);
 std::string CsvField(const std::string& text);
+
+struct BatchOptions {
+    std::string source;  // the file's name for error lines; empty: "the batch file"
+    bool json = false;                      // one JSON object per row instead of CSV
+};
 
 // The header names controls (ids or keys); every cell of a row is applied in
 // header order: a text to an edit or drop-down, a click to a radio button,
 // check box or push button when the cell is "1", "x", "yes" or "true" (an
 // empty or other cell is no click). Prints the inputs and every edit box that
-// is not an input, plus the messages, per row. Returns the exit status.
+// is not an input, plus the messages, per row, under a header of the
+// controls' keys (the id where a control has none); or, with json, one JSON
+// report per row (JSON Lines).
+//
+// The file is read and the output written one row at a time (the output goes
+// through a temporary file), so memory stays the same however long the file
+// is. A malformed file (see CsvReader), a row whose cells do not match the
+// header, or a row whose action fails prints one line on err naming the row
+// and the column, nothing on out, and returns kExitUsage.
 int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std::ostream& out,
-             std::ostream& err);
+             std::ostream& err, const BatchOptions& options = {});
 
 }  // namespace cli

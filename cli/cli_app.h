@@ -9,6 +9,7 @@ namespace cli {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitWriteFailed = 1;  // the output could not be written
 inline constexpr int kExitUsage = 2;  // unknown calculator, control, entry, or an impossible action
 
 // Runs the command line as given (argv[0] is the program name); writes the

@@ -5,9 +5,12 @@
 #include "cli/report.h"
 
 namespace cli {
+namespace {
 
-void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
-                     const forms::CDialog& dialog, const std::vector<std::string>& messages) {
+nlohmann::ordered_json ReportObject(const std::string& calculatorName,
+                                    const forms::CDialog& dialog,
+                                    const std::vector<std::string>& messages,
+                                    std::optional<int> row) {
     nlohmann::ordered_json controls = nlohmann::ordered_json::object();
     for (const forms::ControlState& state : dialog.Controls()) {
         if (state.id() == forms::IDC_STATIC) continue;
@@ -25,12 +28,31 @@ void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
         controls[std::to_string(state.id())] = std::move(control);
     }
     nlohmann::ordered_json report;
+    if (row) report["row"] = *row;
     report["calculator"] = calculatorName;
     report["caption"] = dialog.GetTemplate().caption;
     report["controls"] = std::move(controls);
     report["messages"] = messages;
-    // Texts are UTF-8 already; replace anything else rather than throw.
-    out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return report;
+}
+
+// Texts are UTF-8 already; replace anything else rather than throw.
+constexpr auto kReplaceInvalidUtf8 = nlohmann::json::error_handler_t::replace;
+
+}  // namespace
+
+void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
+                     const forms::CDialog& dialog, const std::vector<std::string>& messages) {
+    out << ReportObject(calculatorName, dialog, messages, std::nullopt)
+               .dump(2, ' ', false, kReplaceInvalidUtf8)
+        << '\n';
+}
+
+std::string JsonLine(const std::string& calculatorName, const forms::CDialog& dialog,
+                     const std::vector<std::string>& messages, int row) {
+    return ReportObject(calculatorName, dialog, messages, row)
+               .dump(-1, ' ', false, kReplaceInvalidUtf8) +
+           '\n';
 }
 
 }  // namespace cli

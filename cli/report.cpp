@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "cli/escape.h"
+
 namespace cli {
 
 const char* KindName(forms::ControlKind kind) {
@@ -23,8 +25,8 @@ void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
                      const std::vector<std::string>& messages) {
     for (const forms::ControlState& state : dialog.Controls()) {
         if (state.id() == forms::IDC_STATIC) continue;
-        out << state.id() << '\t' << state.control->key << '\t' << dialog.LabelFor(state.id())
-            << '\t' << state.text;
+        out << state.id() << '\t' << EscapeControls(state.control->key) << '\t'
+            << EscapeControls(dialog.LabelFor(state.id())) << '\t' << EscapeControls(state.text);
         std::string flags;
         if (!state.enabled) flags += " disabled";
         if (!state.visible) flags += " hidden";
@@ -32,7 +34,7 @@ void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
         if (!flags.empty()) out << "\t[" << flags.substr(1) << ']';
         out << '\n';
     }
-    for (const std::string& message : messages) out << "message\t" << message << '\n';
+    for (const std::string& message : messages) out << "message\t" << EscapeControls(message) << '\n';
 }
 
 }  // namespace cli

@@ -14,11 +14,18 @@ const char* KindName(forms::ControlKind kind);
 
 // Every control with an id: one line each (id, key, label, text, and the
 // flags disabled / hidden / checked), then the messages shown, in order.
+// Control characters in the texts are escaped (see EscapeControls), so every
+// line is a control or a message.
 void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
                      const std::vector<std::string>& messages);
 
 // The same as one JSON object.
 void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
                      const forms::CDialog& dialog, const std::vector<std::string>& messages);
+
+// The same object on one line with the line of the batch file that the case
+// came from ("row"), ending in a line break: one line of JSON Lines.
+std::string JsonLine(const std::string& calculatorName, const forms::CDialog& dialog,
+                     const std::vector<std::string>& messages, int row);
 
 }  // namespace cli
