@@ -1,5 +1,7 @@
 #include "calc/box_flange.h"
 
+#include "calc/code_threshold.h"
+
 namespace calc {
 
 CBoxFlangeCalc::CBoxFlangeCalc()
@@ -22,8 +24,8 @@ void CBoxFlangeCalc::Calculate() {
 
 double CBoxFlangeCalc::GetRho(const Curve& ordinates, double ratio) const {
     // Below the first point, and a ratio that is not a number: no reduction.
-    if (!(ratio >= m_ratioTable[0])) return 1.0;
-    if (ratio == m_ratioTable[0]) return ordinates[0];
+    if (!AtLeast(ratio, m_ratioTable[0])) return 1.0;
+    if (AtMost(ratio, m_ratioTable[0])) return ordinates[0];
     for (int k = 1; k < kCurvePoints; ++k) {
         if (m_ratioTable[k] >= ratio) {
             const double x0 = m_ratioTable[k - 1];
@@ -75,8 +77,8 @@ void CBoxFlangeCalc::CalcRho() {
 void CBoxFlangeCalc::CalcWidths() {
     // b_mf = ρf·b and b_ms = ρs·b; for b/l_i >= 0.7 the code's fixed widths
     // 0.173·l_i and 0.104·l_i. A ratio that is not a number takes ρ·b.
-    m_widthF = m_ratioF >= 0.7 ? 0.173 * m_l1 : m_rhoF * m_b;
-    m_widthS = m_ratioS >= 0.7 ? 0.104 * m_l2 : m_rhoS * m_b;
+    m_widthF = AtLeast(m_ratioF, 0.7) ? 0.173 * m_l1 : m_rhoF * m_b;
+    m_widthS = AtLeast(m_ratioS, 0.7) ? 0.104 * m_l2 : m_rhoS * m_b;
 }
 
 void CBoxFlangeCalc::CalcTransition() {

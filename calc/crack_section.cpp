@@ -6,7 +6,9 @@ void CSectionCrackWidth::CalcFromSteelStress(double sigmaKpa) {
     sigmaSs = sigmaKpa;
     CalcLongTermFactor();
     CalcReinfRatio();
-    W = CrackWidth(sigmaSs * 0.001);
+    // Without short-term stress in the steel there is no crack (C2, a
+    // quotient by the short-term action, means nothing then).
+    W = sigmaSs == 0 ? 0.0 : CrackWidth(sigmaSs * 0.001);
 }
 
 void CSectionCrackWidth::CalcReinfRatio() {

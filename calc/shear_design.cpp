@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/bar_count.h"
+#include "calc/code_threshold.h"
 
 namespace calc {
 namespace {
@@ -22,12 +23,12 @@ void CShearDesign::CalcStirrupArea() { Asv = nsv * dsv * dsv * kQuarterPi; }
 bool CShearDesign::NeedsOnlyDetailing() {
     h0 = h - as;
     // No shear reinforcement by calculation: 0.50e-3·α2·ftd·b·h0 > γ0·Vd (5.2.10).
-    return 0.0005 * alpha2 * ftd * b * h0 > gamma0 * Vd;
+    return Exceeds(0.0005 * alpha2 * ftd * b * h0, gamma0 * Vd);
 }
 
 bool CShearDesign::CheckSectionSize() const {
     // Upper limit of the section: 0.51e-3·√fcu,k·b·h0 > γ0·Vd (5.2.9).
-    return 0.00051 * std::sqrt(fcuk) * b * h0 > gamma0 * Vd;
+    return Exceeds(0.00051 * std::sqrt(fcuk) * b * h0, gamma0 * Vd);
 }
 
 void CShearDesign::CalcDetailingSpacing(int kind) {
@@ -64,6 +65,12 @@ void CShearDesign::SplitShear(int mode) {
 }
 
 void CShearDesign::CalcBentBars() {
+    if (!(Vsb > 0)) {
+        // Concrete and stirrups carry the whole shear: no bent-up bars.
+        Asb = 0;
+        nb = 0;
+        return;
+    }
     // Bent-up steel for γ0·Vsb: Asb = γ0·Vsb / (0.75e-3·fsd·sin θ).
     Asb = gamma0 * Vsb * 1333.3333333333333 / fsd / std::sin(theta * kDegree);
     nb = TruncateToInt(Asb / (d * d * kQuarterPi) + 0.99);

@@ -16,7 +16,8 @@ public:
     // Computes h0; true when detailing stirrups alone suffice.
     bool NeedsOnlyDetailing();
     // Upper limit of the section; false when the section must be enlarged
-    // (the caller tells the user).
+    // (the caller tells the user). Both limits are strict, an input on the
+    // limit (within the rounding of typed decimals) included in neither.
     bool CheckSectionSize() const;
     // Stirrup spacing from the minimum stirrup ratio: kind 1 for R235
     // stirrups, 2 for any other steel.
@@ -25,7 +26,8 @@ public:
     void CalcStirrupSpacing();
     // Mode 1 (xis given): Vcs and Vsb. Mode 2 (sv given): Vcs, xis and Vsb.
     void SplitShear(int mode);
-    // Asb and nb.
+    // Asb and nb; none needed (0) when concrete and stirrups carry the whole
+    // shear, none computable (nb empty) for a bend angle with sin θ = 0.
     void CalcBentBars();
 
     // Inputs.

@@ -1,5 +1,7 @@
 #include "calc/slab_width.h"
 
+#include "calc/code_threshold.h"
+
 namespace calc {
 namespace {
 
@@ -53,7 +55,7 @@ void CSlabWidthCalc::Calculate() {
             // load spread through the pavement (taken with a1).
             c = a1 / 2.0 + x + h;
             a = 2.0 * (c + h) + a1;
-            cantileverTooLong = c > kCantileverLimit;
+            cantileverTooLong = Exceeds(c, kCantileverLimit);
             break;
         default:
             break;

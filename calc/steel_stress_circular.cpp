@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/code_threshold.h"
+
 namespace calc {
 
 void CCircularStress::Calculate() {
@@ -9,7 +11,7 @@ void CCircularStress::Calculate() {
     e0 = Ms / Ns;
     // ηs = 1 + h0/(4000·e0)·(l0/h)² with h = 2r, h0 = 2r − a; 1 up to l0/2r = 14.
     etaS = 1.0 + 0.00025 * (2.0 * r - a) * l0 * l0 / (4.0 * r * r * e0);
-    if (l0 / (2.0 * r) <= 14.0) etaS = 1.0;
+    if (AtMost(l0 / (2.0 * r), 14.0)) etaS = 1.0;
     fcuk = lib.GetConcreteGrade(concrete);
     // Steel stress of a circular section; 59420 = 59.42·1000 and
     // 3141592.65358979 = π·10⁶ convert kN and m to N and mm.

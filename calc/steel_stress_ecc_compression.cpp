@@ -1,5 +1,7 @@
 #include "calc/steel_stress_ecc_compression.h"
 
+#include "calc/code_threshold.h"
+
 namespace calc {
 
 void CEccCompressionStress::Calculate() {
@@ -10,7 +12,7 @@ void CEccCompressionStress::Calculate() {
     e0 = M / N;
     // Amplifier of the eccentricity; 1 for l0/h up to 14.
     etaS = 1.0 + 0.00025 * h0 / e0 * (l0 / h) * (l0 / h);
-    if (l0 / h <= 14.0) etaS = 1.0;
+    if (AtMost(l0 / h, 14.0)) etaS = 1.0;
     es = etaS * e0 + ys;
     // Lever arm of the tension steel.
     z = h0 * (0.87 - 0.12 * (1.0 - gammaF) * (h0 / es) * (h0 / es));

@@ -18,6 +18,8 @@ const forms::MessageMap<CBoxFlangeDlg> CBoxFlangeDlg::messageMap = {
     {Notification::BN_CLICKED, IDC_CANTILEVER, &CBoxFlangeDlg::OnCantilever},
     {Notification::BN_CLICKED, IDC_END_SPAN, &CBoxFlangeDlg::OnEndSpan},
     {Notification::BN_CLICKED, IDC_MIDDLE_SPAN, &CBoxFlangeDlg::OnMiddleSpan},
+    {Notification::EN_CHANGE, IDC_L, &CBoxFlangeDlg::OnChangeSpanOrWidth},
+    {Notification::EN_CHANGE, IDC_B, &CBoxFlangeDlg::OnChangeSpanOrWidth},
     {Notification::EN_CHANGE, IDC_TOTAL, &CBoxFlangeDlg::OnChangeInterp},
     {Notification::EN_CHANGE, IDC_POS, &CBoxFlangeDlg::OnChangeInterp},
     {Notification::BN_CLICKED, IDC_SHOW_CURVE, &CBoxFlangeDlg::OnShowCurve},
@@ -76,15 +78,11 @@ bool CBoxFlangeDlg::OnInitDialog() {
     m_hint.AddHint(IDC_SHOW_CURVE, "ρs、ρf曲线图");
     m_hint.Activate(true);
 
-    m_calc.m_l = forms::Atof(m_strL);
-    m_calc.m_b = forms::Atof(m_strB);
     m_calc.m_system = CBoxFlangeCalc::kSimplySupported;
     m_calc.m_span = CBoxFlangeCalc::kEndSpan;
-    // The coefficients behind the initial texts, so that the interpolation
-    // tool works before the first calculation. Nothing is computed: the
-    // initial texts stay until the first radio click.
-    m_calc.m_rhoF = 0.887;
-    m_calc.m_rhoS = 0.661;
+    // The dialog opens with the results of its defaults.
+    TakeInputs();
+    Recalculate();
     return true;
 }
 
@@ -150,6 +148,12 @@ void CBoxFlangeDlg::OnMiddleSpan() {
     Recalculate();
 }
 
+void CBoxFlangeDlg::OnChangeSpanOrWidth() {
+    // The structure system and the span stay as chosen.
+    TakeInputs();
+    Recalculate();
+}
+
 void CBoxFlangeDlg::OnChangeInterp() {
     UpdateData(true);
     ShowInterp();
@@ -192,8 +196,15 @@ void CBoxFlangeDlg::ShowResults() {
 }
 
 void CBoxFlangeDlg::ShowInterp() {
-    m_strInterp = forms::Format(
-        "%0.3f", m_calc.InterpolateRho(forms::Atof(m_strTotal), forms::Atof(m_strPos)));
+    const double total = forms::Atof(m_strTotal);
+    if (!(total > 0)) {
+        // ρ changes along the transition: a segment without length has none.
+        m_strInterp.clear();
+        UpdateData(false);
+        MessageBox("变化段总长须大于0", forms::MessageIcon::None);
+        return;
+    }
+    m_strInterp = forms::Format("%0.3f", m_calc.InterpolateRho(total, forms::Atof(m_strPos)));
     UpdateData(false);
 }
 

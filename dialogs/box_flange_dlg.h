@@ -30,6 +30,8 @@ private:
     void OnCantilever();
     void OnEndSpan();
     void OnMiddleSpan();
+    // l or b typed: the results of the chosen system and span again.
+    void OnChangeSpanOrWidth();
     void OnChangeInterp();
     void OnShowCurve();
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/standard_lists.h"
 #include "calc/bar_count.h"
+#include "calc/code_threshold.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "res/flexural_template.h"
@@ -14,6 +15,8 @@ using forms::Notification;
 namespace {
 // Area in m² of a bar of 1 mm: π/4·10⁻⁶.
 constexpr double kBarAreaPerMm2 = 7.853981633974475e-7;
+const char* const kMsgSteelOutsideSection = "钢筋位置须小于截面总高度";
+const char* const kMsgNoSteelNoCrack = "无受拉钢筋，不验算裂缝宽度";
 }  // namespace
 
 const forms::MessageMap<CFlexuralDlg> CFlexuralDlg::messageMap = {
@@ -133,6 +136,7 @@ void CFlexuralDlg::OnChangeBarCount() {
     m_design.As = count * d * d * kBarAreaPerMm2;
     m_crack.As = m_design.As;
     m_crack.Calculate();
+    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::None);
     ShowResults(true);
 }
 
@@ -164,19 +168,41 @@ void CFlexuralDlg::Compute() {
 
     m_design.CalcZoneHeight();
     m_crack.h0 = m_design.h0;
-    if (m_design.sectionTooSmall) MessageBox(kMsgSectionTooSmall, forms::MessageIcon::None);
-
-    // Limit of the relative height of the compression zone.
-    const bool withinLimit = xib * m_design.h0 >= m_design.x;
-    if (withinLimit) {
-        m_design.CalcSteelArea();
-        m_design.CalcBarCount();
-        m_crack.As = m_design.As;
-        m_crack.Calculate();
-    } else {
-        MessageBox(kMsgEnlargeSection, forms::MessageIcon::None);
+    if (!(m_design.h0 > 0)) {
+        // The steel lies outside the section: there is no lever arm.
+        MessageBox(kMsgSteelOutsideSection, forms::MessageIcon::None);
+        ClearResults(true);
+        return;
     }
-    ShowResults(withinLimit);
+    if (m_design.sectionTooSmall) {
+        // No compression zone carries the moment: nothing is designed.
+        MessageBox(kMsgSectionTooSmall, forms::MessageIcon::None);
+        ClearResults(true);
+        return;
+    }
+
+    // Limit of the relative height of the compression zone, x ≤ ξb·h0.
+    if (!calc::AtMost(m_design.x, xib * m_design.h0)) {
+        MessageBox(kMsgEnlargeSection, forms::MessageIcon::None);
+        // x shows by how much the limit is exceeded; no steel is designed.
+        ClearResults(false);
+        return;
+    }
+    m_design.CalcSteelArea();
+    m_design.CalcBarCount();
+    m_crack.As = m_design.As;
+    m_crack.Calculate();
+    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::None);
+    ShowResults(true);
+}
+
+void CFlexuralDlg::ClearResults(bool zoneToo) {
+    if (zoneToo) m_x.clear();
+    else m_x = forms::Format("%0.3f", m_design.x);
+    m_As.clear();
+    m_n.clear();
+    m_W.clear();
+    UpdateData(false);
 }
 
 void CFlexuralDlg::ShowResults(bool crackChecked) {
@@ -185,7 +211,7 @@ void CFlexuralDlg::ShowResults(bool crackChecked) {
     m_n = forms::FormatCount(calc::TruncateToInt(m_design.n));
     if (crackChecked) {
         // Without tension steel there is no crack width to show.
-        m_W = m_crack.As == 0 ? std::string() : forms::Format("%0.2f", m_crack.W);
+        m_W = m_crack.As > 0 ? forms::Format("%0.2f", m_crack.W) : std::string();
     }
     UpdateData(false);
 }

@@ -36,6 +36,9 @@ private:
     void Compute();
     // The outputs into their texts, then into the boxes.
     void ShowResults(bool crackChecked);
+    // Empties the steel area, the bar count and the crack width, and x too
+    // when no compression zone was found.
+    void ClearResults(bool zoneToo);
 
     calc::CFlexuralDesign m_design;
     calc::CFlexuralCrack m_crack;

@@ -1,5 +1,6 @@
 #include "dialogs/shear_dlg.h"
 
+#include "calc/code_threshold.h"
 #include "dialogs/standard_lists.h"
 #include "codedata/tables.h"
 #include "forms/conversion.h"
@@ -13,6 +14,11 @@ using forms::Notification;
 
 namespace {
 
+// The least share of the design shear that concrete and stirrups carry, %.
+constexpr double kMinimumShare = 60.0;
+const char* const kMsgShareTooLow = "不能小于60";
+const char* const kMsgAngleOutOfRange = "弯起角度须大于0且不大于90";
+const char* const kMsgSpacingNotPositive = "箍筋间距须大于0";
 
 }  // namespace
 
@@ -109,12 +115,8 @@ void CShearDlg::OnInputChanged() {
 
 void CShearDlg::OnChangeShare() {
     UpdateData(true);
-    if (forms::Atof(m_share) >= 60) {
-        ComputeAll(kShareGiven);
-        return;
-    }
-    MessageBox("不能小于60", forms::MessageIcon::None);
-    GotoDlgCtrl(IDC_SHARE);
+    m_shareHeld = false;  // the user gives the share again
+    if (!ComputeAll(kShareGiven)) GotoDlgCtrl(IDC_SHARE);
 }
 
 void CShearDlg::OnChangeSpacing() {
@@ -133,7 +135,25 @@ void CShearDlg::OnClickAtSupport() {
     ComputeAll(kShareGiven);
 }
 
-void CShearDlg::ComputeAll(int mode) {
+void CShearDlg::ClearResults(int mode) {
+    if (mode == kShareGiven) {
+        m_spacing.clear();
+    } else {
+        ClearShare();
+    }
+    m_bentBars.clear();
+    UpdateData(false);
+}
+
+void CShearDlg::ClearShare() {
+    if (!m_share.empty()) {
+        m_heldShare = m_share;
+        m_shareHeld = true;
+    }
+    m_share.clear();
+}
+
+bool CShearDlg::ComputeAll(int mode) {
     calc::CShearDesign& s = m_design;
     s.as = forms::Atof(m_steelDepth);
     s.theta = forms::Atof(m_bendAngle);
@@ -156,7 +176,17 @@ void CShearDlg::ComputeAll(int mode) {
     s.h = forms::Atof(m_height);
     s.nsv = forms::Atoi(m_legs);
     if (mode == kShareGiven) {
+        // After detailing alone the share box is empty; the share given
+        // before stands until the user gives another.
+        if (m_shareHeld && m_share.empty()) m_share = m_heldShare;
         s.xis = forms::Atof(m_share);
+        // The code's minimum share, checked for every computation that
+        // takes it, not only when its own box changes.
+        if (!calc::AtLeast(s.xis, kMinimumShare)) {
+            MessageBox(kMsgShareTooLow, forms::MessageIcon::None);
+            ClearResults(mode);
+            return false;
+        }
     } else {
         s.sv = forms::Atof(m_spacing);
     }
@@ -168,26 +198,50 @@ void CShearDlg::ComputeAll(int mode) {
         const std::string selected = m_lib.m_rebar.name;
         s.CalcDetailingSpacing(selected == "R235" ? 1 : 2);
         s.nb = 0;
-    } else if (s.CheckSectionSize()) {
-        if (mode == kShareGiven) s.CalcStirrupSpacing();
-        s.SplitShear(mode);
-        s.CalcBentBars();
-    } else {
+        if (mode == kShareGiven) m_spacing = forms::Format("%0.0f", s.sv);
+        // No share is designed: concrete alone carries the shear.
+        ClearShare();
+        m_bentBars = forms::FormatCount(s.nb);
+        UpdateData(false);
+        return true;
+    }
+    if (!s.CheckSectionSize()) {
         MessageBox("加大截面尺寸", forms::MessageIcon::None);
         MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::None);
-        // Nothing is computed: the results of the last successful computation
-        // (or the placeholders) stay in their boxes.
-        UpdateData(false);
-        return;
+        ClearResults(mode);
+        return true;
+    }
+    if (mode == kSpacingGiven && !(s.sv > 0)) {
+        MessageBox(kMsgSpacingNotPositive, forms::MessageIcon::None);
+        ClearResults(mode);
+        return true;
     }
 
+    if (mode == kShareGiven) s.CalcStirrupSpacing();
+    s.SplitShear(mode);
     if (mode == kShareGiven) {
         m_spacing = forms::Format("%0.0f", s.sv);
     } else {
         m_share = forms::Format("%0.0f", s.xis);
+        m_shareHeld = false;
+        if (!calc::AtLeast(s.xis, kMinimumShare)) {
+            // The spacing is too wide for the code's minimum share.
+            MessageBox(kMsgShareTooLow, forms::MessageIcon::None);
+            m_bentBars.clear();
+            UpdateData(false);
+            return true;
+        }
+    }
+    s.CalcBentBars();
+    // Bent-up bars need a bend between 0 and 90 degrees; without bars to
+    // bend the angle does not matter.
+    if (s.Asb != 0 && !(calc::Exceeds(s.theta, 0) && calc::AtMost(s.theta, 90))) {
+        MessageBox(kMsgAngleOutOfRange, forms::MessageIcon::None);
+        s.nb.reset();
     }
     m_bentBars = forms::FormatCount(s.nb);
     UpdateData(false);
+    return true;
 }
 
 }  // namespace dialogs

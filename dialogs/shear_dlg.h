@@ -31,8 +31,15 @@ private:
     void OnChangeSpacing();
     void OnClickRectangular();
     void OnClickAtSupport();
-    // Converts every input, computes in the mode, formats and shows.
-    void ComputeAll(int mode);
+    // Converts every input, computes in the mode, formats and shows; false
+    // when the share of concrete and stirrups is below the code's minimum.
+    bool ComputeAll(int mode);
+    // Empties the result boxes that belong to the mode: the spacing (mode 1)
+    // or the share (mode 2), and the bent-up bars.
+    void ClearResults(int mode);
+    // Empties the share box, holding what it showed for the next
+    // computation given the share.
+    void ClearShare();
 
     calc::CShearDesign m_design;
     CMaterialLib m_lib;
@@ -53,6 +60,11 @@ private:
     forms::CString m_steelDepth;
     forms::CString m_longBars;
     forms::CString m_bentBars;
+    // The share the box held before a computation emptied it (detailing
+    // alone sufficed, or no share could be computed from the spacing); the
+    // next computation given the share takes it back.
+    forms::CString m_heldShare;
+    bool m_shareHeld = false;
     int m_rectangular = 0;  // 1 ticked
     int m_atSupport = 0;    // 1 ticked
 

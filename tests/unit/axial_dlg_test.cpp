@@ -99,6 +99,7 @@ struct AxialCase {
     std::vector<Step> steps;
     std::string phi;
     std::string bars;
+    bool noCount = false;  // the empty count comes with its message
 };
 
 void PrintTo(const AxialCase& c, std::ostream* os) { *os << c.name; }
@@ -109,7 +110,12 @@ TEST_P(AxialCases, ShowsPhiAndBarCount) {
     for (const Step& step : GetParam().steps) Do(step);
     EXPECT_EQ(Phi(), GetParam().phi);
     EXPECT_EQ(Bars(), GetParam().bars);
-    EXPECT_TRUE(host.MessageTexts().empty());
+    if (GetParam().noCount) {
+        EXPECT_EQ(host.MessageTexts(),
+                  std::vector<std::string>{"无法计算钢筋根数：截面尺寸为0、长细比过大或轴力过大"});
+    } else {
+        EXPECT_TRUE(host.MessageTexts().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{IDC_CURVE, ""}, {IDC_LONG_SIDE, "0.45"}, {IDC_SHORT_SIDE, "0.25"}}, "0.968",
                   "10"},
         // No finite requirement: the count is empty.
-        AxialCase{"ZeroShortSide", {{IDC_SHORT_SIDE, "0"}}, "0.000", ""},
-        AxialCase{"SlendernessBeyondTheTable", {{IDC_LENGTH, "1e6"}}, "0.000", ""},
-        AxialCase{"InfiniteForce", {{IDC_FORCE, "1e400"}}, "0.783", ""},
-        AxialCase{"ForceNotANumber", {{IDC_FORCE, "nan"}}, "0.783", ""},
+        AxialCase{"ZeroShortSide", {{IDC_SHORT_SIDE, "0"}}, "0.000", "", true},
+        AxialCase{"SlendernessBeyondTheTable", {{IDC_LENGTH, "1e6"}}, "0.000", "", true},
+        AxialCase{"InfiniteForce", {{IDC_FORCE, "1e400"}}, "0.783", "", true},
+        AxialCase{"ForceNotANumber", {{IDC_FORCE, "nan"}}, "0.783", "", true},
         AxialCase{"EmptyForce", {{IDC_FORCE, ""}}, "0.783", "0"}),
     [](const ::testing::TestParamInfo<AxialCase>& info) { return std::string(info.param.name); });
 

@@ -29,11 +29,13 @@ protected:
     dialogs::CBoxFlangeDlg dialog{&host};
 };
 
-TEST_F(BoxFlangeDialog, OpensWithTheInitialTextsAndComputesNothing) {
+TEST_F(BoxFlangeDialog, OpensWithTheResultsOfItsDefaults) {
+    // Simply supported, l = 19.4, b = 2.3: b/l = 0.1186, the texts of a
+    // click on "简支梁" (the texts of old, 0.661 and 1.52, matched no input).
     const std::map<int, std::string> initial = {
-        {IDC_L, "19.4"},       {IDC_B, "2.3"},     {IDC_L1, "19.4"},   {IDC_L2, ""},
-        {IDC_WIDTH_MID, "2.04"}, {IDC_WIDTH_SUPPORT, "1.52"}, {IDC_A, "2.30"}, {IDC_C, ""},
-        {IDC_RHO_S, "0.661"},  {IDC_RHO_F, "0.887"}, {IDC_TOTAL, "2.30"}, {IDC_POS, "1.0"},
+        {IDC_L, "19.4"},       {IDC_B, "2.3"},     {IDC_L1, "19.40"},  {IDC_L2, ""},
+        {IDC_WIDTH_MID, "2.04"}, {IDC_WIDTH_SUPPORT, "1.51"}, {IDC_A, "2.30"}, {IDC_C, ""},
+        {IDC_RHO_S, "0.656"},  {IDC_RHO_F, "0.887"}, {IDC_TOTAL, "2.30"}, {IDC_POS, "1.0"},
         {IDC_INTERP, "0.756"}, {IDC_PICTURE, "168"},
     };
     for (const auto& [id, text] : initial) EXPECT_EQ(Text(id), text) << id;
@@ -48,6 +50,12 @@ TEST_F(BoxFlangeDialog, OpensWithTheInitialTextsAndComputesNothing) {
         EXPECT_FALSE(dialog.UserSetText(id, "1")) << id;  // results cannot be typed
     }
     EXPECT_FALSE(dialog.UserClick(IDC_MIDDLE_SPAN));  // the span radios wait for "连续梁"
+    EXPECT_TRUE(host.MessageTexts().empty());
+    forms::RecordingHost clickHost;
+    dialogs::CBoxFlangeDlg clicked{&clickHost};
+    clicked.Create();
+    ASSERT_TRUE(clicked.UserClick(IDC_SIMPLY_SUPPORTED));
+    for (const auto& [id, text] : initial) EXPECT_EQ(clicked.GetDlgItemText(id), text) << id;
 }
 
 TEST_F(BoxFlangeDialog, RegistersItsHintsInOrder) {
@@ -181,23 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {}, {}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(BoxFlangeDialog, SpanAndWidthTakeEffectOnlyAtTheNextRadioClick) {
+TEST_F(BoxFlangeDialog, SpanAndWidthTakeEffectAsTheyAreTyped) {
     ASSERT_TRUE(dialog.UserSetText(IDC_L, "10"));
-    EXPECT_EQ(Text(IDC_L1), "19.4");  // still the initial text
-    ASSERT_TRUE(dialog.UserClick(IDC_SIMPLY_SUPPORTED));
     EXPECT_EQ(Text(IDC_L1), "10.00");
-    ASSERT_TRUE(dialog.UserSetText(IDC_B, "7"));
-    EXPECT_EQ(Text(IDC_WIDTH_SUPPORT), "0.94");  // 10 and 2.3 still
-    ASSERT_TRUE(dialog.UserSetText(IDC_POS, "0"));  // the tool recomputes, the widths do not
     EXPECT_EQ(Text(IDC_WIDTH_SUPPORT), "0.94");
-    ASSERT_TRUE(dialog.UserClick(IDC_SIMPLY_SUPPORTED));  // the checked radio again
+    ASSERT_TRUE(dialog.UserSetText(IDC_B, "7"));
     EXPECT_EQ(Text(IDC_WIDTH_SUPPORT), "1.04");
+    // In the system and span chosen: the middle span of a continuous beam.
+    ASSERT_TRUE(dialog.UserClick(IDC_CONTINUOUS));
+    ASSERT_TRUE(dialog.UserClick(IDC_MIDDLE_SPAN));
+    ASSERT_TRUE(dialog.UserSetText(IDC_L, "19.4"));
+    EXPECT_EQ(Text(IDC_L1), "11.64");
+    EXPECT_EQ(Text(IDC_L2), "7.76");
+    EXPECT_EQ(Text(IDC_A), "");
+    EXPECT_EQ(Text(IDC_C), "1.94");
+    EXPECT_TRUE(host.MessageTexts().empty());
 }
 
 TEST_F(BoxFlangeDialog, InterpolationToolRunsFromRhoSToRhoF) {
-    // Before any calculation: the coefficients behind the initial texts.
+    // As the dialog opens: the coefficients of its defaults.
     ASSERT_TRUE(dialog.UserSetText(IDC_POS, "0"));
-    EXPECT_EQ(Text(IDC_INTERP), "0.661");
+    EXPECT_EQ(Text(IDC_INTERP), "0.656");
     ASSERT_TRUE(dialog.UserSetText(IDC_POS, "2.30"));
     EXPECT_EQ(Text(IDC_INTERP), "0.887");
     // After a calculation: its coefficients, at both ends and between.
@@ -210,11 +222,13 @@ TEST_F(BoxFlangeDialog, InterpolationToolRunsFromRhoSToRhoF) {
     EXPECT_EQ(Text(IDC_INTERP), Text(IDC_RHO_F));
     ASSERT_TRUE(dialog.UserSetText(IDC_POS, "2.5"));
     EXPECT_EQ(Text(IDC_INTERP), "0.532");  // (0.334 + 0.730) / 2
-    // A segment of no length shows the non-finite value; nothing fails.
-    ASSERT_TRUE(dialog.UserSetText(IDC_TOTAL, "0"));
-    EXPECT_EQ(Text(IDC_INTERP), "inf");
-    ASSERT_TRUE(dialog.UserSetText(IDC_POS, ""));
-    EXPECT_THAT(Text(IDC_INTERP), ::testing::EndsWith("nan"));
+    // A segment of no length has no ρ along it.
+    for (const char* total : {"0", "", "-1"}) {
+        host.messages.clear();
+        ASSERT_TRUE(dialog.UserSetText(IDC_TOTAL, total));
+        EXPECT_EQ(Text(IDC_INTERP), "") << total;
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"变化段总长须大于0"}) << total;
+    }
 }
 
 TEST_F(BoxFlangeDialog, RhoButtonShowsTheChartAndExitOnlyHidesIt) {

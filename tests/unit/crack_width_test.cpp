@@ -211,10 +211,11 @@ TEST(CrackWidth, ZeroDivisorsGiveNonFiniteWidths) {
     calc::CFlexuralCrack crack = DefaultFlexural(0.0);
     crack.Calculate();
     EXPECT_TRUE(std::isinf(crack.W));
+    // No short-term moment, no steel stress: no crack.
     crack = DefaultFlexural(0.0066);
     crack.Ms = 0;
     crack.Calculate();
-    EXPECT_FALSE(std::isfinite(crack.W));
+    EXPECT_EQ(crack.W, 0.0);
 }
 
 }  // namespace

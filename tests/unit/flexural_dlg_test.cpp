@@ -124,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"FlangeEqualToHeight", {{IDC_HF, "0.75"}}, {"0.108", "0.006632", "22", "0.29"}},
         // A web as wide as the flange is accepted.
         EditCase{"WebEqualToFlange", {{IDC_B, "1.25"}}, {"0.108", "0.006632", "22", "0.29"}},
-        // Not a number reads as 0: no moment, no steel, no crack width.
-        EditCase{"MomentNotANumber", {{IDC_MD, "abc"}}, {"0.000", "0.000000", "0", ""}},
+        EditCase{"NoShortTermMomentNoCrack", {{IDC_MS, "0"}}, {"0.108", "0.006632", "22", "0.00"}},
         EditCase{"HalfTypedNumber", {{IDC_MD, "1200."}}, {"0.108", "0.006632", "22", "0.25"}},
         // Non-finite results show as the formatting gives them.
         EditCase{"InfiniteLongTermMoment", {{IDC_ML, "1e400"}}, {"0.108", "0.006632", "22", "inf"}}),
@@ -149,7 +148,7 @@ TEST_F(FlexuralDialog, HighestGradesHaveNoLimitForOrdinarySteel) {
     // ξb is 0 for C75 and C80 with ordinary reinforcing steel.
     ASSERT_TRUE(dialog.UserSelectText(IDC_CONCRETE, "C80"));
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"加大截面尺寸！"}));
-    EXPECT_EQ(Results(), (Results4{"0.041", "0.000000", "0", "0.25"}));
+    EXPECT_EQ(Results(), (Results4{"0.041", "", "", ""}));
 }
 
 class FlexuralRejections : public FlexuralDialog {
@@ -191,16 +190,37 @@ TEST_F(FlexuralDialog, SectionTooSmallInTheWebWithAFlange) {
     ASSERT_TRUE(dialog.UserSetText(IDC_MD, "6000"));
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"截面尺寸太小"}));
     EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::None);
-    // x falls to 0: no steel, and no crack width rather than a division by zero.
+    // Nothing that looks like a design: every result is empty.
+    EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
+}
+
+TEST_F(FlexuralDialog, SectionTooSmallInARectangle) {
+    ASSERT_TRUE(dialog.UserSetText(IDC_HF, "0"));
+    ASSERT_TRUE(dialog.UserSetText(IDC_MD, "5000"));
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"截面尺寸太小"}));
+    EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
+    // A section that carries the moment again shows a design.
+    ASSERT_TRUE(dialog.UserSetText(IDC_MD, "1200"));
+    EXPECT_EQ(Results()[1].empty(), false);
+}
+
+TEST_F(FlexuralDialog, SteelOutsideTheSection) {
+    ASSERT_TRUE(dialog.UserSetText(IDC_AS_POS, "0.75"));
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"钢筋位置须小于截面总高度"}));
+    EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
+}
+
+TEST_F(FlexuralDialog, MomentNotANumberNeedsNoSteel) {
+    // Not a number reads as 0: no moment, no steel, no crack width.
+    ASSERT_TRUE(dialog.UserSetText(IDC_MD, "abc"));
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"无受拉钢筋，不验算裂缝宽度"}));
     EXPECT_EQ(Results(), (Results4{"0.000", "0.000000", "0", ""}));
 }
 
-TEST_F(FlexuralDialog, SectionTooSmallInARectangleAlsoExceedsTheLimit) {
-    ASSERT_TRUE(dialog.UserSetText(IDC_HF, "0"));
-    ASSERT_TRUE(dialog.UserSetText(IDC_MD, "5000"));
-    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"截面尺寸太小", "加大截面尺寸！"}));
-    // The crack width keeps the text of the rectangle's last computation.
-    EXPECT_EQ(Results(), (Results4{"1000.000", "0.000000", "0", "0.17"}));
+TEST_F(FlexuralDialog, NoBarsTypedNoCrackWidth) {
+    ASSERT_TRUE(dialog.UserSetText(IDC_BARS, "0"));
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"无受拉钢筋，不验算裂缝宽度"}));
+    EXPECT_EQ(Results(), (Results4{"0.108", "0.000000", "0", ""}));
 }
 
 TEST_F(FlexuralDialog, CompressionZoneBeyondTheLimit) {
@@ -208,7 +228,7 @@ TEST_F(FlexuralDialog, CompressionZoneBeyondTheLimit) {
     ASSERT_TRUE(dialog.UserSetText(IDC_MD, "1300"));  // x 0.433 > ξb·h0 = 0.392
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"加大截面尺寸！"}));
     EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::None);
-    EXPECT_EQ(Results(), (Results4{"0.433", "0.000000", "0", "0.17"}));
+    EXPECT_EQ(Results(), (Results4{"0.433", "", "", ""}));
     // A typed count still checks the crack with the last inputs.
     ASSERT_TRUE(dialog.UserSetText(IDC_BARS, "30"));
     EXPECT_EQ(Results(), (Results4{"0.433", "0.009425", "30", "0.15"}));
@@ -240,8 +260,13 @@ TEST(FlexuralCli, DefaultsAndATypedBarCount) {
 TEST(FlexuralCli, MessagesOfTheChecks) {
     EXPECT_EQ(RunCli({"b=2"})["messages"], nlohmann::json({"不能大于受压区宽度"}));
     EXPECT_EQ(RunCli({"hf=1"})["messages"], nlohmann::json({"不能大于总高度"}));
-    EXPECT_EQ(RunCli({"hf=0", "Md=5000"})["messages"],
-              nlohmann::json({"截面尺寸太小", "加大截面尺寸！"}));
+    EXPECT_EQ(RunCli({"hf=0", "Md=5000"})["messages"], nlohmann::json({"截面尺寸太小"}));
+}
+
+TEST(FlexuralCli, FlangedSectionTooSmallShowsNoDesign) {
+    const nlohmann::json report = RunCli({"1093=5000"});
+    EXPECT_EQ(report["messages"], nlohmann::json({"截面尺寸太小"}));
+    for (int id : {1102, 1103, 1104, 1106}) EXPECT_EQ(CliText(report, id), "") << id;
 }
 
 }  // namespace

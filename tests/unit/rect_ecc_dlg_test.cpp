@@ -217,10 +217,10 @@ TEST_F(RectEccDialog, NonRectangularSection) {
 }
 
 TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
-    // l0 = l = 8.4: l0/h is 14 to rounding, just above in binary, so the
-    // service-state amplifier applies to the crack check.
+    // l0 = l = 8.4: l0/h is 14 as typed (just above in binary), so the
+    // crack check's service-state amplifier stays 1.
     ASSERT_TRUE(dialog.UserSelectText(IDC_RESTRAINT, "两铰"));
-    EXPECT_EQ(Shown(), (Results{"0.450", "小偏心", "0.00055", "3", "0.00054", "2", "0.986"}));
+    EXPECT_EQ(Shown(), (Results{"0.450", "小偏心", "0.00055", "3", "0.00054", "2", "0.847"}));
     ASSERT_TRUE(dialog.UserSelectText(IDC_RESTRAINT, "一固一铰"));
     // A diameter list whose typing field matches no entry reads as 0 mm on
     // the next recomputation: the counts cannot be computed.

@@ -112,12 +112,17 @@ TEST(ShearDesign, BothLimitsAreStrict) {
     s.h0 = s.h - s.as;
     s.Vd = 0.0005 * s.alpha2 * s.ftd * s.b * s.h0;
     EXPECT_FALSE(s.NeedsOnlyDetailing());
+    // A shear typed on the limit lands on it, whichever way the product rounds.
     s.Vd = std::nextafter(s.Vd, 0.0);
+    EXPECT_FALSE(s.NeedsOnlyDetailing());
+    s.Vd = 0.0005 * s.alpha2 * s.ftd * s.b * s.h0 * (1 - 1e-6);
     EXPECT_TRUE(s.NeedsOnlyDetailing());
 
     s.Vd = 0.00051 * std::sqrt(s.fcuk) * s.b * s.h0;
     EXPECT_FALSE(s.CheckSectionSize());
     s.Vd = std::nextafter(s.Vd, 0.0);
+    EXPECT_FALSE(s.CheckSectionSize());
+    s.Vd = 0.00051 * std::sqrt(s.fcuk) * s.b * s.h0 * (1 - 1e-6);
     EXPECT_TRUE(s.CheckSectionSize());
 }
 
@@ -137,10 +142,11 @@ TEST(ShearDesign, BentBarsAtTheEdges) {
     EXPECT_NEAR(s.Asb, 440 * 1333.3333333333333 / 280, 1e-9);
     EXPECT_EQ(s.nb, 9);
 
-    s.Vsb = -220;  // share above 100 %: a negative count stands
+    s.Vsb = -220;  // share above 100 %: no bent-up bars
     s.theta = 45;
     s.CalcBentBars();
-    EXPECT_EQ(s.nb, -4);
+    EXPECT_EQ(s.Asb, 0.0);
+    EXPECT_EQ(s.nb, 0);
 
     s.Vsb = 440;
     s.theta = 0;  // division by zero: no count

@@ -19,6 +19,8 @@ const std::string kSectionCheck = "加大截面尺寸";
 const std::string kSectionTooSmall = "截面尺寸太小，不能满足规范5.2.9的要求！";
 const std::string kDetailingOnly = "仅需按构造配置箍筋";
 const std::string kShareTooLow = "不能小于60";
+const std::string kAngleOutOfRange = "弯起角度须大于0且不大于90";
+const std::string kSpacingNotPositive = "箍筋间距须大于0";
 
 // One user action: a text typed into an edit box, an entry picked in a list,
 // or (with no text) a click on a check box.
@@ -147,10 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
         // γ0 = 1.1: the spacing falls by γ0², the bent bars carry γ0·Vsb
         // (12 bars without γ0).
         ShearCase{"ImportanceFactorModeOne", {{IDC_SAFETY_CLASS, kClass1}}, "158", "60", "13", {}},
-        // Mode 2: ξs = Vcs/(γ0·Vd), Vsb = Vd − Vcs/γ0 (60 % and 12 bars
-        // without γ0).
+        // Mode 2: ξs = Vcs/(γ0·Vd), Vsb = Vd − Vcs/γ0: the spacing of
+        // γ0 = 1.0 leaves 55 %, below the minimum share (60 % without γ0).
         ShearCase{"ImportanceFactorModeTwo",
-                  {{IDC_SAFETY_CLASS, kClass1}, {IDC_SPACING, "191"}}, "191", "55", "15", {}},
+                  {{IDC_SAFETY_CLASS, kClass1}, {IDC_SPACING, "191"}}, "191", "55", "",
+                  {kShareTooLow}},
+        ShearCase{"ImportanceFactorModeTwoCloserStirrups",
+                  {{IDC_SAFETY_CLASS, kClass1}, {IDC_SPACING, "150"}}, "150", "62", "13", {}},
+        // The minimum share holds for a share computed from the spacing too.
+        ShearCase{"WideSpacingBelowTheMinimumShare", {{IDC_SPACING, "400"}}, "400", "42", "",
+                  {kShareTooLow}},
         // Vcs of mode 2 with √fcu,k: 60.3 % (√fcd gave 49.7 %).
         ShearCase{"SpacingGivenDefaults", {{IDC_SPACING, "191"}}, "191", "60", "12", {}},
         ShearCase{"SpacingOfTheOldPlaceholder", {{IDC_SPACING, "129"}}, "129", "73", "8", {}},
@@ -161,32 +169,51 @@ INSTANTIATE_TEST_SUITE_P(
                   {{IDC_LONG_BARS, "40"}, {IDC_MAIN_DIAMETER, "32"}, {IDC_SPACING, "150"}},
                   "150", "88", "2", {}},
         ShearCase{"RightAngleBends", {{IDC_BEND_ANGLE, "90"}}, "191", "60", "9", {}},
-        ShearCase{"ZeroAngleHasNoCount", {{IDC_BEND_ANGLE, "0"}}, "191", "60", "", {}},
-        ShearCase{"ShareAbove100GivesNegativeCount", {{IDC_SHARE, "120"}}, "48", "120", "-4", {}},
-        ShearCase{"ZeroSpacingInModeTwo", {{IDC_SPACING, "0"}}, "0", "inf", "", {}},
-        // A refused share stays and the next computation uses it.
-        ShearCase{"RefusedShareUsedByTheNextEdit", {{IDC_SHARE, "55"}, {IDC_SHEAR, "1100"}},
-                  "227", "55", "14", {kShareTooLow}},
+        ShearCase{"ZeroAngleHasNoCount", {{IDC_BEND_ANGLE, "0"}}, "191", "60", "",
+                  {kAngleOutOfRange}},
+        ShearCase{"AngleAboveNinetyHasNoCount", {{IDC_BEND_ANGLE, "120"}}, "191", "60", "",
+                  {kAngleOutOfRange}},
+        // Concrete and stirrups carry more than the shear: no bent-up bars,
+        // whatever the angle.
+        ShearCase{"ShareAbove100NeedsNoBentBars", {{IDC_SHARE, "120"}}, "48", "120", "0", {}},
+        ShearCase{"CloseSpacingNeedsNoBentBars", {{IDC_BEND_ANGLE, "0"}, {IDC_SPACING, "20"}},
+                  "20", "186", "0", {kAngleOutOfRange}},
+        ShearCase{"ZeroSpacingInModeTwo", {{IDC_SPACING, "0"}}, "0", "", "",
+                  {kSpacingNotPositive}},
+        // A refused share stays, and the next computation refuses it too.
+        ShearCase{"RefusedShareRefusedByTheNextEdit", {{IDC_SHARE, "55"}, {IDC_SHEAR, "1100"}},
+                  "", "55", "", {kShareTooLow, kShareTooLow}},
         // 0.0005·1.39·500·1750 = 608.1 > 600: spacing from 0.18 % (0.12 %
         // for ribbed stirrups), no bent bars.
-        ShearCase{"DetailingOnlyR235", {{IDC_SHEAR, "600"}}, "112", "60", "0", {kDetailingOnly}},
+        // Detailing alone designs no share: its box is empty, whichever
+        // computation filled it before.
+        ShearCase{"DetailingOnlyR235", {{IDC_SHEAR, "600"}}, "112", "", "0", {kDetailingOnly}},
         ShearCase{"DetailingOnlyRibbedStirrups",
-                  {{IDC_STIRRUP_STEEL, "HRB335"}, {IDC_SHEAR, "600"}}, "168", "60", "0",
+                  {{IDC_STIRRUP_STEEL, "HRB335"}, {IDC_SHEAR, "600"}}, "168", "", "0",
                   {kDetailingOnly}},
         ShearCase{"DetailingOnlyInModeTwoKeepsTheTypedSpacing",
-                  {{IDC_SHEAR, "600"}, {IDC_SPACING, "150"}}, "150", "60", "0",
+                  {{IDC_SHEAR, "300"}, {IDC_SPACING, "150"}}, "150", "", "0",
                   {kDetailingOnly, kDetailingOnly}},
+        ShearCase{"DetailingOnlyAfterModeTwo", {{IDC_SPACING, "150"}, {IDC_SHEAR, "300"}}, "112",
+                  "", "0", {kDetailingOnly}},
+        // The share given before detailing stands again once stirrups are
+        // designed.
+        ShearCase{"ShareBackAfterDetailing",
+                  {{IDC_SHARE, "70"}, {IDC_SHEAR, "300"}, {IDC_SHEAR, "1100"}}, "140", "70", "9",
+                  {kDetailingOnly}},
         // 0.00051·√30·500·1750 = 2444 < 2500 (the limit with fcd, 6158,
-        // would pass it). The first computation keeps the placeholders.
-        ShearCase{"SectionTooSmallKeepsPlaceholders", {{IDC_SHEAR, "2500"}}, "191", "60", "12",
-                  {kSectionCheck, kSectionTooSmall}},
-        ShearCase{"SectionTooSmallKeepsTheLastResults",
-                  {{IDC_SAFETY_CLASS, kClass1}, {IDC_SHEAR, "3000"}}, "158", "60", "13",
+        // would pass it): no spacing and no bars.
+        ShearCase{"SectionTooSmallEmptiesTheResults", {{IDC_SHEAR, "2500"}}, "", "60", "",
                   {kSectionCheck, kSectionTooSmall}},
         ShearCase{"SectionTooSmallInModeTwo",
-                  {{IDC_SPACING, "150"}, {IDC_SHEAR, "2500"}, {IDC_SPACING, "191"}}, "191", "68",
-                  "10", {kSectionCheck, kSectionTooSmall, kSectionCheck, kSectionTooSmall}},
-        ShearCase{"ZeroWidthFailsTheSectionCheck", {{IDC_WIDTH, "0"}}, "191", "60", "12",
+                  {{IDC_SPACING, "150"}, {IDC_SHEAR, "2500"}, {IDC_SPACING, "191"}}, "191", "",
+                  "", {kSectionCheck, kSectionTooSmall, kSectionCheck, kSectionTooSmall}},
+        ShearCase{"SectionFitsAgainAfterModeTwo",
+                  {{IDC_SPACING, "150"}, {IDC_SHEAR, "2500"}, {IDC_SPACING, "191"},
+                   {IDC_SHEAR, "1100"}},
+                  "148", "68", "10",
+                  {kSectionCheck, kSectionTooSmall, kSectionCheck, kSectionTooSmall}},
+        ShearCase{"ZeroWidthFailsTheSectionCheck", {{IDC_WIDTH, "0"}}, "", "60", "",
                   {kSectionCheck, kSectionTooSmall}}),
     [](const ::testing::TestParamInfo<ShearCase>& info) { return std::string(info.param.name); });
 
@@ -200,9 +227,9 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
         ASSERT_TRUE(focus.has_value());
         EXPECT_EQ(focus->controlId, IDC_SHARE);
         EXPECT_TRUE(focus->selectAll);
-        // Nothing recomputed, the refused text stays.
-        EXPECT_EQ(Text(IDC_SPACING), "158");
-        EXPECT_EQ(Text(IDC_BENT_BARS), "13");
+        // No design for it: the refused text stays, the results empty.
+        EXPECT_EQ(Text(IDC_SPACING), "");
+        EXPECT_EQ(Text(IDC_BENT_BARS), "");
         EXPECT_EQ(Text(IDC_SHARE), refused);
     }
     host.messages.clear();
@@ -213,9 +240,12 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
 
 TEST_F(ShearDialog, MessageBoxesHaveNoIcon) {
     Do({IDC_SHARE, "50"});
+    Do({IDC_SHARE, "60"});
     Do({IDC_SHEAR, "600"});
     Do({IDC_SHEAR, "3000"});
-    ASSERT_EQ(host.messages.size(), 4u);
+    Do({IDC_BEND_ANGLE, "0"});
+    Do({IDC_SPACING, "0"});
+    ASSERT_EQ(host.messages.size(), 8u);
     for (const forms::Message& message : host.messages) {
         EXPECT_EQ(message.icon, forms::MessageIcon::None) << message.text;
         EXPECT_EQ(message.title, host.ApplicationName());
@@ -248,7 +278,19 @@ TEST(ShearCli, DefaultsAfterAnEdit) {
 TEST(ShearCli, SectionTooSmallByKey) {
     const nlohmann::json report = cli_test::RunJson("shear", {"Vd=2500"});
     EXPECT_EQ(report["messages"], nlohmann::json(Texts{kSectionCheck, kSectionTooSmall}));
-    EXPECT_EQ(report["controls"]["1124"]["text"], "191");
+    EXPECT_EQ(report["controls"]["1124"]["text"], "");
+    EXPECT_EQ(report["controls"]["1125"]["text"], "");
+}
+
+TEST(ShearCli, ShareOfTheSpacingCheckedAndEmptiedByDetailing) {
+    const nlohmann::json wide = cli_test::RunJson("shear", {"1124=400"});
+    EXPECT_EQ(wide["messages"], nlohmann::json(Texts{kShareTooLow}));
+    EXPECT_EQ(wide["controls"]["1125"]["text"], "");
+    for (const Texts& actions : {Texts{"1108=300", "1124=150"}, Texts{"1124=150", "1108=300"}}) {
+        const nlohmann::json report = cli_test::RunJson("shear", actions);
+        EXPECT_EQ(report["controls"]["1109"]["text"], "") << actions[0];
+        EXPECT_EQ(report["controls"]["1125"]["text"], "0") << actions[0];
+    }
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ TEST(SlabCli, CantileverBeyondTheLimitWarnsOnce) {
     EXPECT_EQ(report["controls"]["1009"]["label"].get<std::string>(), "距底板边距x");
 }
 
+TEST(SlabCli, CantileverOnTheLimitAsTypedIsSilent) {
+    // c = a1/2 + x + h = 0.1 + 2.2 + 0.2 comes out a little above 2.5 in binary.
+    const auto onLimit = RunJson({"1011", "1009=2.2"});
+    EXPECT_TRUE(onLimit["messages"].empty()) << onLimit["messages"];
+    EXPECT_EQ(Text(onLimit, "1008"), "5.60");
+    const auto above = RunJson({"1011", "1009=2.201"});
+    EXPECT_EQ(above["messages"], nlohmann::json::array({"C值已超过2.5m!"}));
+}
+
 TEST(SlabCli, DisabledBoxIsRefused) {
     const cli_test::CliRun run = cli_test::RunCli({"slab", "1009=1"});
     EXPECT_EQ(run.status, cli::kExitUsage);

@@ -87,6 +87,18 @@ TEST_F(EccCompressionStress, AmplifierIsOneUpToSlendernessFourteen) {
     EXPECT_GT(stress.etaS, 1.09);
 }
 
+TEST_F(EccCompressionStress, SlendernessFourteenAsTypedKeepsTheAmplifierAtOne) {
+    // 8.4 / 0.6 is 14.000000000000002 in binary: still on the limit.
+    stress.h = 0.6;
+    stress.l0 = 8.4;
+    ASSERT_GT(stress.l0 / stress.h, 14.0);
+    stress.Calculate();
+    EXPECT_EQ(stress.etaS, 1.0);
+    stress.l0 = 8.41;
+    stress.Calculate();
+    EXPECT_GT(stress.etaS, 1.0);
+}
+
 TEST_F(EccCompressionStress, FlangeWithinTheLimitIsKept) {
     stress.l0 = 4;
     stress.hf = 0.15;  // exactly 0.2·h0: not replaced
@@ -129,6 +141,18 @@ TEST_F(CircularStress, AmplifierIsOneUpToSlendernessFourteen) {
     stress.l0 = 21.01;
     stress.Calculate();
     EXPECT_GT(stress.etaS, 1.09);
+}
+
+TEST_F(CircularStress, SlendernessFourteenAsTypedKeepsTheAmplifierAtOne) {
+    stress.r = 0.3;
+    stress.a = 0.05;
+    stress.l0 = 8.4;  // 8.4 / 0.6 = 14.000000000000002
+    ASSERT_GT(stress.l0 / (2 * stress.r), 14.0);
+    stress.Calculate();
+    EXPECT_EQ(stress.etaS, 1.0);
+    stress.l0 = 8.41;
+    stress.Calculate();
+    EXPECT_GT(stress.etaS, 1.0);
 }
 
 TEST_F(CircularStress, ConcreteGradeGivesTheCubeStrength) {
