@@ -20,8 +20,8 @@ public:
     CRectEccCompDesign() = default;
     virtual ~CRectEccCompDesign() = default;
 
-    // Runs the whole design from the inputs. Afterwards read x, type, As,
-    // AsPrime, n, nPrime and l0, and smallEccNotice.
+    // Runs the whole design from the inputs. Afterwards read hasResult,
+    // message, x, type, As, AsPrime, n, nPrime and l0, and smallEccNotice.
     void Calculate();
 
     // Distance from the centroid of the gross section to the tension steel,
@@ -92,19 +92,41 @@ public:
     // Set by Calculate() when the owner must show the notice of the
     // given-steel mode (the member is of small eccentricity).
     bool smallEccNotice = false;
+    // False when the inputs admit no design (a zero or negative size or
+    // force): no result is to be shown, and message says why.
+    bool hasResult = true;
+    // What the owner shows the user after Calculate(), empty for nothing:
+    // the notices of the design joined by "；".
+    std::string message;
+    // True when message reports a fault of the inputs or of the given steel
+    // rather than a notice of the design.
+    bool messageIsWarning = false;
+    // η·e0, the amplified eccentricity (finite also at e0 = 0).
+    double etaE0 = 0;
 
     CMaterialLib library;
 
-    // The scan of SolveCubic stops after this many steps of 0.01 m, so that
-    // a section height of no sensible size (1e300, inf) cannot hang it.
+    // SolveCubic looks at no more than this many steps of 0.01 m (x below
+    // 10 000 m).
     static constexpr long kMaxCubicSteps = 1000000;
 
-    // Largest root in (0, X) of a3·x³ + a2·x² + a1·x + a0 by a scan in steps
-    // of 0.01: the lower end of the step of the last sign change, 0.01 for a
-    // change within the first step, 0 with none.
+    // Largest root in (0, X) of a3·x³ + a2·x² + a1·x + a0 on a grid of
+    // 0.01: the lower end of the last grid step whose ends have strictly
+    // opposite signs, 0.01 for a change within the first step, 0 with none.
+    // The roots are found by bisection between the turning points, so the
+    // cost does not grow with X.
     static double SolveCubic(double a3, double a2, double a1, double a0, double X);
 
 private:
+    // The reason the inputs admit no design, empty when they do.
+    std::string InputProblem() const;
+    void AddMessage(const std::string& text, bool warning);
+    // The asymmetric design: both trials, the selection, the minimum steel
+    // where equilibrium needs none, and the bar counts.
+    void DesignAsymmetric();
+    // Shows the code's minimum for a side whose equilibrium needs no steel;
+    // symmetric: both sides equal; compSteelGiven: A's stays as given.
+    void ApplyDetailingMinimum(bool symmetric, bool compSteelGiven);
     void CalcEccentricity();
     void CalcMaterials();
     void CalcLargeEcc();
@@ -125,7 +147,12 @@ private:
     // the compression zone reaches below the flange (x > h'f).
     double CompSteelFromX(double xc) const;                       // (E1)
     double TensionSteelFromX(double xc, double compSteel) const;  // (E2), (E3) with 0
-    double XFromCompSteel(double compSteel) const;                // (E4), (E5) with 0
+    // (E4), (E5) with 0; empty when no x up to h0 holds the moment (the
+    // moment about the tension steel exceeds what the whole depth carries).
+    std::optional<double> XFromCompSteel(double compSteel) const;
+    // As from the moments about the compression steel, for x below 2·a's:
+    // γ0·N·e's / (fsd·(h0 − a's)), e's = η·e0 − h/2 + a's.
+    double TensionSteelAboutCompSteel() const;
 };
 
 }  // namespace calc

@@ -72,9 +72,29 @@ public:
     std::optional<int> nt, nc;  // bar counts; no value for a non-finite area ratio
     double AsMin = 0, AscMin = 0;  // minimum areas of As and A's, m²
 
+    // False when the inputs admit no design; message says why.
+    bool hasResult = true;
+    // What the owner shows the user after Design(), empty for nothing; the
+    // notices are joined by "；".
+    std::string message;
+    // True when message reports a fault of the inputs or of the given steel.
+    bool messageIsWarning = false;
+
     codedata::CMaterialLib library;
 
 private:
+    std::string InputProblem() const;
+    void AddMessage(const std::string& text, bool warning);
+    // The design with A's designed, by arrangement and eccentricity.
+    void DesignCompSteel();
+    // The code's minimum for a side whose equilibrium needs no steel.
+    void ApplyDetailingMinimum();
+    // Large eccentricity with A's fixed: x from the moments about As
+    // (JTG D62-2004, 5.4.2); empty when no x up to h0 holds them.
+    std::optional<double> XFromCompSteel(double compSteel) const;
+    // Large eccentricity, As for x and A's: by the sum of forces, or, for x
+    // below 2·a's, by the moments about A's.
+    double LargeEccTensionSteel(double compSteel) const;
     void CalcAxial();
     void CalcGivenCompSteel();
     void CalcSymmetric();
