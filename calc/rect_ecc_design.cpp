@@ -20,10 +20,9 @@ struct BlockConstants {
 };
 
 constexpr BlockConstants kBlockConstants[] = {
-    {"C15", 0.80, 0.0033},  {"C20", 0.80, 0.0033},  {"C25", 0.80, 0.0033},
-    {"C30", 0.80, 0.0033},  {"C35", 0.80, 0.0033},  {"C40", 0.80, 0.0033},
-    {"C45", 0.80, 0.0033},  {"C50", 0.80, 0.0033},  {"C55", 0.79, 0.00325},
-    {"C60", 0.78, 0.0032},  {"C65", 0.77, 0.00315}, {"C70", 0.76, 0.0031},
+    {"C15", 0.80, 0.0033},  {"C20", 0.80, 0.0033}, {"C25", 0.80, 0.0033},  {"C30", 0.80, 0.0033},
+    {"C35", 0.80, 0.0033},  {"C40", 0.80, 0.0033}, {"C45", 0.80, 0.0033},  {"C50", 0.80, 0.0033},
+    {"C55", 0.79, 0.00325}, {"C60", 0.78, 0.0032}, {"C65", 0.77, 0.00315}, {"C70", 0.76, 0.0031},
     {"C75", 0.75, 0.00305}, {"C80", 0.74, 0.003},
 };
 
@@ -127,8 +126,8 @@ void CRectEccCompDesign::DesignAsymmetric() {
 void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiven) {
     // An area of zero or less from the equilibrium means that side needs no
     // steel: the code's minimum (JTG D62-2004, 9.1.12) is shown instead.
-    const double tensionMin = type == 1 ? rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime)
-                                        : rhoMin * b * h0;
+    const double tensionMin =
+        type == 1 ? rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime) : rhoMin * b * h0;
     const bool noAsPrime = !(AsPrime > 0) && !compSteelGiven;
     const bool noAs = !(As > 0);
     if (symmetric) {
@@ -197,7 +196,9 @@ void CRectEccCompDesign::CalcMaterials() {
     AsPrimeMin = rhoMin * grossArea;
 }
 
-double CRectEccCompDesign::CompressionWidth() const { return IsTee() ? bfPrime : b; }
+double CRectEccCompDesign::CompressionWidth() const {
+    return IsTee() ? bfPrime : b;
+}
 
 double CRectEccCompDesign::CompSteelFromX(double xc) const {
     // (E1) moment about the tension steel.
@@ -419,13 +420,15 @@ void CRectEccCompDesign::SelectAsymmetric() {
 void CRectEccCompDesign::CalcSymmetric() {
     // Compression zone from the sum of forces with As = A's.
     x = gamma0 * N / (1000 * fcd * CompressionWidth());
-    if (Exceeds(x, hfPrime)) x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
+    if (Exceeds(x, hfPrime))
+        x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
     if (Exceeds(x / h0, xib)) {
         // Small eccentricity: ξ by the code's approximation for symmetric
         // reinforcement (JTG D62-2004, 5.3.5).
-        xi = xib + (gamma0 * N - 1000 * xib * fcd * b * h0) /
-                       ((gamma0 * N * e - 430 * fcd * b * h0 * h0) / ((beta - xib) * (h0 - asPrime)) +
-                        1000 * fcd * b * h0);
+        xi = xib +
+             (gamma0 * N - 1000 * xib * fcd * b * h0) /
+                 ((gamma0 * N * e - 430 * fcd * b * h0 * h0) / ((beta - xib) * (h0 - asPrime)) +
+                  1000 * fcd * b * h0);
         if (!std::isfinite(xi) || !(xi > 0)) {
             hasResult = false;
             AddMessage("对称配筋小偏心的ξ近似公式对此截面不适用", true);

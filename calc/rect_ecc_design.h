@@ -34,60 +34,60 @@ public:
     static const char* TypeText(int type);
 
     // --- inputs -------------------------------------------------------------
-    double N = 0;         // design axial force N_d, kN
-    double M = 0;         // design moment M_d, kN·m
-    double d = 0;         // diameter of the tension bars, mm
-    double dPrime = 0;    // d', diameter of the compression bars, mm
-    double h = 0;         // total height of the section, m
-    double as = 0;        // tension steel resultant to the tension edge, m
-    double asPrime = 0;   // a's, compression steel resultant to the compression edge, m
-    double l = 0;         // member length, m
-    int restraint = 0;    // end-restraint code 1 … 4
-    double b = 0;         // web width (the tension zone), m
-    double bfPrime = 0;   // b'f, width of the compression zone (flange); b for a rectangle
-    double hfPrime = 0;   // h'f, thickness of the compression flange; h for a rectangle
-    double gamma0 = 0;    // structural-importance factor γ0
-    int mode = 0;         // 1 symmetric reinforcement, 2 asymmetric
+    double N = 0;        // design axial force N_d, kN
+    double M = 0;        // design moment M_d, kN·m
+    double d = 0;        // diameter of the tension bars, mm
+    double dPrime = 0;   // d', diameter of the compression bars, mm
+    double h = 0;        // total height of the section, m
+    double as = 0;       // tension steel resultant to the tension edge, m
+    double asPrime = 0;  // a's, compression steel resultant to the compression edge, m
+    double l = 0;        // member length, m
+    int restraint = 0;   // end-restraint code 1 … 4
+    double b = 0;        // web width (the tension zone), m
+    double bfPrime = 0;  // b'f, width of the compression zone (flange); b for a rectangle
+    double hfPrime = 0;  // h'f, thickness of the compression flange; h for a rectangle
+    double gamma0 = 0;   // structural-importance factor γ0
+    int mode = 0;        // 1 symmetric reinforcement, 2 asymmetric
     std::string concreteName;
     std::string steelName = "HRB335";
-    int given = 0;        // 1: A's given by the user, 2: A's designed
-    int shape = 0;        // 1 rectangular, 2 T-shaped (non-rectangular)
+    int given = 0;  // 1: A's given by the user, 2: A's designed
+    int shape = 0;  // 1 rectangular, 2 T-shaped (non-rectangular)
 
     // --- results and intermediate values ------------------------------------
-    double As = 0;        // tension steel, m²
-    double AsPrime = 0;   // A's, compression steel, m² (an input when given = 1)
-    double fcd = 0;       // concrete, design compressive strength, MPa
-    double ftd = 0;       // concrete, design tensile strength, MPa
-    double fsdPrime = 0;  // f'sd, steel, design compressive strength, MPa
-    double fsd = 0;       // steel, design tensile strength, MPa
-    double e0 = 0;        // M/N, m
-    double h0 = 0;        // h − as, m
-    double h0Prime = 0;   // h'0 = h − a's, m
-    double e = 0;         // axial force to the tension steel, η·e0 + h/2 − as, m
-    double l0 = 0;        // effective length, m
-    double zeta1 = 0;     // ζ1, factors of the eccentricity amplification
-    double zeta2 = 0;     // ζ2
-    double eta = 0;       // η, eccentricity amplification factor
-    double x = 0;         // height of the compression zone, m
-    double beta = 0;      // factor of the rectangular stress block
-    double epsCu = 0;     // εcu, ultimate compressive strain of the concrete
-    double Es = 0;        // modulus of the steel, MPa
-    double sigmaS = 0;    // σs, tension steel stress at small eccentricity, kPa
-    double ePrime = 0;    // e' = h/2 − e0 − a's, m
-    int type = 0;         // 1 small eccentricity, 2 large, 3 both or neither
-    double xib = 0;       // ξb, limit relative height of the compression zone
-    double xi = 0;        // ξ, relative height (symmetric small eccentricity)
-    double rhoMin = 0;    // minimum reinforcement ratio
+    double As = 0;              // tension steel, m²
+    double AsPrime = 0;         // A's, compression steel, m² (an input when given = 1)
+    double fcd = 0;             // concrete, design compressive strength, MPa
+    double ftd = 0;             // concrete, design tensile strength, MPa
+    double fsdPrime = 0;        // f'sd, steel, design compressive strength, MPa
+    double fsd = 0;             // steel, design tensile strength, MPa
+    double e0 = 0;              // M/N, m
+    double h0 = 0;              // h − as, m
+    double h0Prime = 0;         // h'0 = h − a's, m
+    double e = 0;               // axial force to the tension steel, η·e0 + h/2 − as, m
+    double l0 = 0;              // effective length, m
+    double zeta1 = 0;           // ζ1, factors of the eccentricity amplification
+    double zeta2 = 0;           // ζ2
+    double eta = 0;             // η, eccentricity amplification factor
+    double x = 0;               // height of the compression zone, m
+    double beta = 0;            // factor of the rectangular stress block
+    double epsCu = 0;           // εcu, ultimate compressive strain of the concrete
+    double Es = 0;              // modulus of the steel, MPa
+    double sigmaS = 0;          // σs, tension steel stress at small eccentricity, kPa
+    double ePrime = 0;          // e' = h/2 − e0 − a's, m
+    int type = 0;               // 1 small eccentricity, 2 large, 3 both or neither
+    double xib = 0;             // ξb, limit relative height of the compression zone
+    double xi = 0;              // ξ, relative height (symmetric small eccentricity)
+    double rhoMin = 0;          // minimum reinforcement ratio
     std::optional<int> n;       // tension bars; empty when not computable
     std::optional<int> nPrime;  // compression bars; set by the owner when given = 1
-    double AsL = 0;       // As of the large-eccentricity trial, m²
-    double AsPrimeL = 0;  // A's of the large-eccentricity trial, m²
+    double AsL = 0;             // As of the large-eccentricity trial, m²
+    double AsPrimeL = 0;        // A's of the large-eccentricity trial, m²
     bool largeValid = false;
     bool smallValid = false;
-    double AsS = 0;       // As of the small-eccentricity trial, m²
-    double AsPrimeS = 0;  // A's of the small-eccentricity trial, m²
-    double xS = 0;        // x of the small-eccentricity trial, m
-    double AsMin = 0;     // minimum tension steel of the current trial, m²
+    double AsS = 0;         // As of the small-eccentricity trial, m²
+    double AsPrimeS = 0;    // A's of the small-eccentricity trial, m²
+    double xS = 0;          // x of the small-eccentricity trial, m
+    double AsMin = 0;       // minimum tension steel of the current trial, m²
     double AsPrimeMin = 0;  // minimum compression steel, m²
     // Set by Calculate() when the owner must show the notice of the
     // given-steel mode (the member is of small eccentricity).

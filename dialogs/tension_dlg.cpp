@@ -224,9 +224,9 @@ void CRectTensionDlg::ComputeAll() {
 
 void CRectTensionDlg::FormatResults() {
     if (!m_design.hasResult) {
-        for (forms::CString* text : {&m_zoneHeight, &m_eccentricityType, &m_compArea,
-                                     &m_compBarCount, &m_tensionArea, &m_tensionBarCount,
-                                     &m_crackWidth}) {
+        for (forms::CString* text :
+             {&m_zoneHeight, &m_eccentricityType, &m_compArea, &m_compBarCount, &m_tensionArea,
+              &m_tensionBarCount, &m_crackWidth}) {
             text->clear();
         }
         return;

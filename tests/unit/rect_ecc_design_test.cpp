@@ -12,7 +12,9 @@ namespace {
 using calc::CRectEccCompDesign;
 
 constexpr double kPi = 3.14159265358979323846;
-double Bars(int count, double diameter) { return count * kPi / 4 * diameter * diameter * 1e-6; }
+double Bars(int count, double diameter) {
+    return count * kPi / 4 * diameter * diameter * 1e-6;
+}
 
 // The dialog's defaults: rectangle 0.4 × 0.6, as = a's = 0.05, l = 8.4
 // fixed-hinged, N = 2645, M = 119, "C30", γ0 = 1.0, d = 20, d' = 18.
@@ -325,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"LimitExceeded", 1800, 330, 1, false, 2, 0.308, 0.00089093, 0.00124750, 3, 5},
         // No compression steel: the asymmetric design (x = 0.266, A's at its
         // minimum), not a small-eccentricity design with x = 0.18.
-        GivenCase{"NoCompressionSteel", 1000, 400, 0, false, 2, 0.2662429, 0.0022135, 0.00053614,
-                  8, 3}),
+        GivenCase{"NoCompressionSteel", 1000, 400, 0, false, 2, 0.2662429, 0.0022135, 0.00053614, 8,
+                  3}),
     [](const ::testing::TestParamInfo<GivenCase>& info) { return std::string(info.param.name); });
 
 TEST(RectEccDesign, GivenSteelTooSmallForTheSectionSaysWhatIsNeeded) {
@@ -430,10 +432,9 @@ TEST(RectEccDesign, EveryTypedInputGivesAFiniteResultOrAMessage) {
                                 }
                                 design.Calculate();
                                 ++cases;
-                                SCOPED_TRACE(testing::Message() << N << " " << M << " " << bars
-                                                                << " " << mode << " " << shape
-                                                                << " " << restraint << " "
-                                                                << concrete);
+                                SCOPED_TRACE(testing::Message()
+                                             << N << " " << M << " " << bars << " " << mode << " "
+                                             << shape << " " << restraint << " " << concrete);
                                 ASSERT_TRUE(design.hasResult);
                                 EXPECT_TRUE(std::isfinite(design.x) && design.x >= 0);
                                 EXPECT_TRUE(std::isfinite(design.As) && design.As > 0);

@@ -1,3 +1,5 @@
+#include "dialogs/rect_ecc_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,11 +7,9 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "dialogs/rect_ecc_dlg.h"
+#include "cli_support.h"
 #include "forms/hint_tooltip.h"
 #include "res/rect_ecc_template.h"
-
-#include "cli_support.h"
 
 namespace {
 
@@ -25,8 +25,15 @@ protected:
     void SetUp() override { dialog.Create(); }
     std::string Text(int id) const { return dialog.GetDlgItemText(id); }
     Results Shown() const {
-        return {Text(IDC_X),       Text(IDC_TYPE),   Text(IDC_AS_PRIME_AREA), Text(IDC_N_PRIME),
-                Text(IDC_AS_AREA), Text(IDC_N_BARS), Text(IDC_W)};
+        return {Text(IDC_X),       Text(IDC_TYPE),    Text(IDC_AS_PRIME_AREA),
+                Text(IDC_N_PRIME), Text(IDC_AS_AREA), Text(IDC_N_BARS),
+                Text(IDC_W)};
+    }
+
+    // The last message shown, empty for none.
+    std::string LastMessage() const {
+        const auto texts = host.MessageTexts();
+        return texts.empty() ? std::string() : texts.back();
     }
 
     forms::RecordingHost host;
@@ -37,12 +44,23 @@ const Results kDefaults = {"0.470", "小偏心", "0.00010", "1", "0.00054", "2",
 
 TEST_F(RectEccDialog, OpensWithTheDefaultsComputed) {
     EXPECT_EQ(dialog.GetTemplate().caption, "矩形截面偏心受压构件(单位:kN、MPa、m)");
-    const std::map<int, std::string> inputs = {
-        {IDC_N, "2645"}, {IDC_M, "119"},   {IDC_MS, "500"},    {IDC_ML, "350"},
-        {IDC_NS, "2000"}, {IDC_BF, "1.5"}, {IDC_B, "0.4"},     {IDC_H, "0.6"},
-        {IDC_HF, "0.4"},  {IDC_LENGTH, "8.4"}, {IDC_AS, "0.05"}, {IDC_AS_PRIME, "0.05"},
-        {IDC_SAFETY, "大中桥、重要小桥"}, {IDC_RESTRAINT, "一固一铰"}, {IDC_CONCRETE, "C30"},
-        {IDC_D, "20"}, {IDC_D_PRIME, "18"}};
+    const std::map<int, std::string> inputs = {{IDC_N, "2645"},
+                                               {IDC_M, "119"},
+                                               {IDC_MS, "500"},
+                                               {IDC_ML, "350"},
+                                               {IDC_NS, "2000"},
+                                               {IDC_BF, "1.5"},
+                                               {IDC_B, "0.4"},
+                                               {IDC_H, "0.6"},
+                                               {IDC_HF, "0.4"},
+                                               {IDC_LENGTH, "8.4"},
+                                               {IDC_AS, "0.05"},
+                                               {IDC_AS_PRIME, "0.05"},
+                                               {IDC_SAFETY, "大中桥、重要小桥"},
+                                               {IDC_RESTRAINT, "一固一铰"},
+                                               {IDC_CONCRETE, "C30"},
+                                               {IDC_D, "20"},
+                                               {IDC_D_PRIME, "18"}};
     for (const auto& [id, text] : inputs) EXPECT_EQ(Text(id), text) << id;
     EXPECT_EQ(Shown(), kDefaults);
     EXPECT_TRUE(host.MessageTexts().empty());
@@ -164,7 +182,7 @@ TEST_F(RectEccDialog, TypedCompressionBarCountOfALargeEccentricityMember) {
     const size_t before = host.MessageTexts().size();
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "1"));
     ASSERT_EQ(host.MessageTexts().size(), before + 1);
-    EXPECT_EQ(host.MessageTexts().back(), "受压钢筋不足，需要A's=0.00125 m²");
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.00125 m²");
     EXPECT_EQ(Shown(), (Results{"0.308", "大偏心", "0.00125", "5", "0.00089", "3", "0.510"}));
     // An ordinary edit designs A's again.
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "1000"));
@@ -179,7 +197,7 @@ TEST_F(RectEccDialog, GivenCompressionSteelThatTheSectionCannotHold) {
     ASSERT_TRUE(dialog.UserSetText(IDC_M, "600"));
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "2"));
     EXPECT_EQ(Shown(), (Results{"0.308", "大偏心", "0.00564", "23", "0.00100", "4", "0.454"}));
-    EXPECT_EQ(host.MessageTexts().back(), "受压钢筋不足，需要A's=0.00564 m²");
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.00564 m²");
 }
 
 TEST_F(RectEccDialog, NegativeTypedCountsAreRefused) {
@@ -187,7 +205,8 @@ TEST_F(RectEccDialog, NegativeTypedCountsAreRefused) {
     EXPECT_EQ(Shown(), kDefaults);
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "-3"));
     EXPECT_EQ(Shown(), kDefaults);
-    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"钢筋根数不能为负", "钢筋根数不能为负"}));
+    EXPECT_EQ(host.MessageTexts(),
+              (std::vector<std::string>{"钢筋根数不能为负", "钢筋根数不能为负"}));
 }
 
 TEST_F(RectEccDialog, NonRectangularSection) {
@@ -234,14 +253,20 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
     ASSERT_TRUE(dialog.UserSetText(IDC_D, "abc"));
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "2645"));
     EXPECT_EQ(Shown(), Results(7, ""));
-    EXPECT_EQ(host.MessageTexts().back(), "钢筋直径须大于0");
+    EXPECT_EQ(LastMessage(), "钢筋直径须大于0");
     ASSERT_TRUE(dialog.UserSelectText(IDC_D, "20"));
     // No axial force: no design, and the message says why.
     ASSERT_TRUE(dialog.UserSetText(IDC_N, ""));
     EXPECT_EQ(Shown(), Results(7, ""));
-    EXPECT_EQ(host.MessageTexts().back(), "组合轴力须大于0");
+    EXPECT_EQ(LastMessage(), "组合轴力须大于0");
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "2645."));
     EXPECT_EQ(Shown(), kDefaults);
+}
+
+// The last message of a report, empty for none.
+std::string LastMessage(const nlohmann::json& report) {
+    const nlohmann::json& messages = report["messages"];
+    return messages.empty() ? std::string() : messages.back().get<std::string>();
 }
 
 nlohmann::json RunCli(const std::vector<std::string>& args) {
@@ -251,8 +276,8 @@ nlohmann::json RunCli(const std::vector<std::string>& args) {
 TEST(RectEccCli, JsonShowsTheDefaultsAndTheSymmetricDesign) {
     nlohmann::json report = RunCli({});
     const std::map<std::string, std::string> expected = {
-        {"1172", "小偏心"}, {"1102", "0.470"}, {"1169", "0.00010"}, {"1168", "1"},
-        {"1163", "0.00054"}, {"1165", "2"},    {"1106", "0.847"}};
+        {"1172", "小偏心"},  {"1102", "0.470"}, {"1169", "0.00010"}, {"1168", "1"},
+        {"1163", "0.00054"}, {"1165", "2"},     {"1106", "0.847"}};
     for (const auto& [id, text] : expected) {
         EXPECT_EQ(report["controls"][id]["text"], text) << id;
     }
@@ -276,7 +301,7 @@ TEST(RectEccCli, TypedCompressionBarsWithoutAnUndefinedResult) {
     EXPECT_EQ(report["controls"]["1169"]["text"], "0.01207");
     EXPECT_EQ(report["controls"]["1168"]["text"], "48");
     EXPECT_EQ(report["controls"]["1163"]["text"], "0.00743");
-    EXPECT_EQ(report["messages"].back(), "受压钢筋不足，需要A's=0.01207 m²");
+    EXPECT_EQ(LastMessage(report), "受压钢筋不足，需要A's=0.01207 m²");
 }
 
 TEST(RectEccCli, SlendernessOnTheLimitAmplifiesNothing) {
@@ -293,7 +318,7 @@ TEST(RectEccCli, NoSteelNeededShowsTheMinimum) {
     EXPECT_EQ(report["controls"]["1163"]["text"], "0.00063");
     EXPECT_EQ(report["controls"]["1165"]["text"], "2");
     EXPECT_EQ(report["controls"]["1106"]["text"], "0.524");
-    EXPECT_EQ(report["messages"].back(), "受拉钢筋按构造配筋");
+    EXPECT_EQ(LastMessage(report), "受拉钢筋按构造配筋");
 }
 
 }  // namespace

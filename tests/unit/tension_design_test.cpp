@@ -67,7 +67,9 @@ struct DesignCase {
     int nc;
 };
 
-void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DesignCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TensionDesignCases : public ::testing::TestWithParam<DesignCase> {};
 
@@ -88,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Branches, TensionDesignCases,
     ::testing::Values(
         // both steels take the larger area of the asymmetric design
-        DesignCase{"Symmetric", [](CTensionDesign& d) { d.arrangement = CTensionDesign::kSymmetric; },
-                   2, 0.1452233, 0.0128455, 0.0128455, 41, 51},
+        DesignCase{"Symmetric",
+                   [](CTensionDesign& d) { d.arrangement = CTensionDesign::kSymmetric; }, 2,
+                   0.1452233, 0.0128455, 0.0128455, 41, 51},
         DesignCase{"Axial", [](CTensionDesign& d) { d.kind = CTensionDesign::kAxial; }, 3, 0,
                    0.0094464, 0, 31, 0},
         // small eccentricity: e0 = 0.1134 < h/2 − as; no minimum applies
@@ -103,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1, 0.6, 0.0068661, 0.0068661, 22, 27},
         // large eccentricity with A's above its minimum: e = e0 − h/2 + as
         // (with h/2 − e0 − as, A's would fall to its minimum and As to 0.01605)
-        DesignCase{"LargeEccentricity", [](CTensionDesign& d) { d.Md = 2000; }, 2, 0.308,
-                   0.0202719, 0.0047535, 65, 19},
+        DesignCase{"LargeEccentricity", [](CTensionDesign& d) { d.Md = 2000; }, 2, 0.308, 0.0202719,
+                   0.0047535, 65, 19},
         DesignCase{"LargeEccentricitySymmetric",
                    [](CTensionDesign& d) {
                        d.Md = 2000;

@@ -1,13 +1,13 @@
+#include "dialogs/tension_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "dialogs/tension_dlg.h"
-#include "res/tension_template.h"
-
 #include "cli_support.h"
+#include "res/tension_template.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override { dialog.Create(); }
     std::string Text(int id) const { return dialog.GetDlgItemText(id); }
     ResultTexts Results() const {
-        return {Text(IDC_ECCENTRICITY_TYPE), Text(IDC_ZONE_HEIGHT), Text(IDC_COMP_AREA),
+        return {Text(IDC_ECCENTRICITY_TYPE), Text(IDC_ZONE_HEIGHT),  Text(IDC_COMP_AREA),
                 Text(IDC_COMP_BAR_COUNT),    Text(IDC_TENSION_AREA), Text(IDC_TENSION_BAR_COUNT),
                 Text(IDC_CRACK_WIDTH)};
     }
@@ -46,6 +46,12 @@ protected:
         return nullptr;
     }
 
+    // The last message shown, empty for none.
+    std::string LastMessage() const {
+        const auto texts = host.MessageTexts();
+        return texts.empty() ? std::string() : texts.back();
+    }
+
     forms::RecordingHost host;
     dialogs::CRectTensionDlg dialog{&host};
 };
@@ -57,13 +63,21 @@ const ResultTexts kSymmetric{"大偏心", "0.145", "0.01285", "51", "0.01285", "
 
 TEST_F(TensionDialog, OpensWithDefaultsAndComputedResults) {
     EXPECT_EQ(dialog.GetTemplate().caption, "矩形截面偏心受拉构件(单位:kN、MPa、m)");
-    const std::pair<int, const char*> inputs[] = {
-        {IDC_WIDTH, "0.4"},         {IDC_HEIGHT, "0.6"},         {IDC_LENGTH, "8.4"},
-        {IDC_MOMENT, "1119"},       {IDC_AXIAL_FORCE, "2645"},   {IDC_SHORT_AXIAL, "2300"},
-        {IDC_LONG_AXIAL, "2000"},   {IDC_SHORT_MOMENT, "800"},   {IDC_TENSION_COVER, "0.05"},
-        {IDC_COMP_COVER, "0.05"},   {IDC_SAFETY_CLASS, "大中桥、重要小桥"},
-        {IDC_RESTRAINT, "一固一铰"}, {IDC_CONCRETE, "C30"},       {IDC_TENSION_DIAMETER, "20"},
-        {IDC_COMP_DIAMETER, "18"}};
+    const std::pair<int, const char*> inputs[] = {{IDC_WIDTH, "0.4"},
+                                                  {IDC_HEIGHT, "0.6"},
+                                                  {IDC_LENGTH, "8.4"},
+                                                  {IDC_MOMENT, "1119"},
+                                                  {IDC_AXIAL_FORCE, "2645"},
+                                                  {IDC_SHORT_AXIAL, "2300"},
+                                                  {IDC_LONG_AXIAL, "2000"},
+                                                  {IDC_SHORT_MOMENT, "800"},
+                                                  {IDC_TENSION_COVER, "0.05"},
+                                                  {IDC_COMP_COVER, "0.05"},
+                                                  {IDC_SAFETY_CLASS, "大中桥、重要小桥"},
+                                                  {IDC_RESTRAINT, "一固一铰"},
+                                                  {IDC_CONCRETE, "C30"},
+                                                  {IDC_TENSION_DIAMETER, "20"},
+                                                  {IDC_COMP_DIAMETER, "18"}};
     for (const auto& [id, text] : inputs) EXPECT_EQ(Text(id), text) << id;
     EXPECT_EQ(dialog.GetCount(IDC_CONCRETE), 14);
     EXPECT_EQ(dialog.GetCount(IDC_COMP_DIAMETER), 14);
@@ -189,13 +203,13 @@ TEST_F(TensionDialog, InputsThatAdmitNoDesignShowAMessageAndNoResult) {
     dialog.UserSetText(IDC_TENSION_DIAMETER, "?");
     dialog.UserSetText(IDC_WIDTH, "0.4");
     EXPECT_EQ(Text(IDC_TENSION_AREA), "");
-    EXPECT_EQ(host.MessageTexts().back(), "钢筋直径须大于0");
+    EXPECT_EQ(LastMessage(), "钢筋直径须大于0");
     // one bar against Md = 4000: the bars the design needs, and the message
     dialog.UserSelectText(IDC_TENSION_DIAMETER, "20");
     dialog.UserSetText(IDC_MOMENT, "4000");
     dialog.UserSetText(IDC_COMP_BAR_COUNT, "1");
     ExpectResults({"大偏心", "0.308", "0.01904", "75", "0.03456", "110", "0.065"});
-    EXPECT_EQ(host.MessageTexts().back(), "受压钢筋不足，需要A's=0.01904 m²");
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.01904 m²");
 }
 
 TEST(TensionCli, TypedCompressionBarsAreCheckedAgainstTheNeed) {
