@@ -1,9 +1,12 @@
 #include "calc/rect_ecc_design.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "calc/bar_count.h"
+#include "calc/code_threshold.h"
 
 namespace calc {
 namespace {
@@ -17,15 +20,33 @@ struct BlockConstants {
 };
 
 constexpr BlockConstants kBlockConstants[] = {
-    {"C15", 0.80, 0.0033},  {"C20", 0.80, 0.0033},  {"C25", 0.80, 0.0033},
-    {"C30", 0.80, 0.0033},  {"C35", 0.80, 0.0033},  {"C40", 0.80, 0.0033},
-    {"C45", 0.80, 0.0033},  {"C50", 0.80, 0.0033},  {"C55", 0.79, 0.00325},
-    {"C60", 0.78, 0.0032},  {"C65", 0.77, 0.00315}, {"C70", 0.76, 0.0031},
+    {"C15", 0.80, 0.0033},  {"C20", 0.80, 0.0033}, {"C25", 0.80, 0.0033},  {"C30", 0.80, 0.0033},
+    {"C35", 0.80, 0.0033},  {"C40", 0.80, 0.0033}, {"C45", 0.80, 0.0033},  {"C50", 0.80, 0.0033},
+    {"C55", 0.79, 0.00325}, {"C60", 0.78, 0.0032}, {"C65", 0.77, 0.00315}, {"C70", 0.76, 0.0031},
     {"C75", 0.75, 0.00305}, {"C80", 0.74, 0.003},
 };
 
 // Bars rounded up from 0.99 of a bar.
 constexpr double kBarRoundUp = 0.99;
+
+// 1/1400 of the eccentricity amplification.
+constexpr double kEtaFactor = 0.0007142857142857143;
+
+constexpr char kGivenSmallEccNotice[] = "该构件为小偏心，受压钢筋需要计算!";
+constexpr char kTensionDetailing[] = "受拉钢筋按构造配筋";
+constexpr char kCompDetailing[] = "受压钢筋按构造配筋";
+constexpr char kBothDetailing[] = "钢筋按构造配筋";
+
+// "受压钢筋不足，需要A's=0.00123 m²": the given compression steel is short.
+std::string CompSteelShortText(double required) {
+    char text[96];
+    std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", required);
+    return text;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
 
 }  // namespace
 
@@ -37,6 +58,20 @@ const char* CRectEccCompDesign::TypeText(int eccType) {
 
 void CRectEccCompDesign::Calculate() {
     smallEccNotice = false;
+    hasResult = true;
+    message.clear();
+    messageIsWarning = false;
+    if (const std::string problem = InputProblem(); !problem.empty()) {
+        // No design: the owner shows the reason and no result.
+        hasResult = false;
+        AddMessage(problem, true);
+        x = As = 0;
+        if (given != 1) AsPrime = 0;
+        n = std::nullopt;
+        nPrime = std::nullopt;
+        type = 0;
+        return;
+    }
     CalcEccentricity();
     Es = library.GetRebarEs(steelName);
     for (const BlockConstants& row : kBlockConstants) {
@@ -52,10 +87,63 @@ void CRectEccCompDesign::Calculate() {
     } else if (mode == 1) {
         CalcSymmetric();
     } else {
-        CalcLargeEcc();
-        CalcSmallEcc();
-        SelectAsymmetric();
-        CalcBarCount();
+        DesignAsymmetric();
+    }
+}
+
+std::string CRectEccCompDesign::InputProblem() const {
+    if (!AllFinite({N, M, h, b, as, asPrime, l, bfPrime, hfPrime, gamma0, d, dPrime}) ||
+        (given == 1 && !std::isfinite(AsPrime))) {
+        return "输入的数值无效";
+    }
+    if (!(N > 0)) return "组合轴力须大于0";
+    if (M < 0) return "组合弯矩不能为负";
+    if (!(b > 0) || !(h > 0) || (IsTee() && (!(bfPrime > 0) || !(hfPrime > 0)))) {
+        return "截面尺寸须大于0";
+    }
+    if (as < 0 || asPrime < 0 || !(as + asPrime < h)) return "钢筋位置须满足 as + a's < h";
+    if (l < 0) return "构件长度不能为负";
+    if (!(gamma0 > 0)) return "安全等级无效";
+    if (!(d > 0) || !(dPrime > 0)) return "钢筋直径须大于0";
+    if (given == 1 && AsPrime < 0) return "受压钢筋根数不能为负";
+    return {};
+}
+
+void CRectEccCompDesign::AddMessage(const std::string& text, bool warning) {
+    if (!message.empty()) message += "；";
+    message += text;
+    messageIsWarning = messageIsWarning || warning;
+}
+
+void CRectEccCompDesign::DesignAsymmetric() {
+    CalcLargeEcc();
+    CalcSmallEcc();
+    SelectAsymmetric();
+    ApplyDetailingMinimum(false, false);
+    CalcBarCount();
+}
+
+void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiven) {
+    // An area of zero or less from the equilibrium means that side needs no
+    // steel: the code's minimum (JTG D62-2004, 9.1.12) is shown instead.
+    const double tensionMin =
+        type == 1 ? rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime) : rhoMin * b * h0;
+    const bool noAsPrime = !(AsPrime > 0) && !compSteelGiven;
+    const bool noAs = !(As > 0);
+    if (symmetric) {
+        if (noAs) {
+            As = AsPrime = std::max(AsPrimeMin, tensionMin);
+            AddMessage(kBothDetailing, false);
+        }
+        return;
+    }
+    if (noAsPrime) {
+        AsPrime = AsPrimeMin;
+        AddMessage(kCompDetailing, false);
+    }
+    if (noAs) {
+        As = tensionMin;
+        AddMessage(kTensionDetailing, false);
     }
 }
 
@@ -81,12 +169,18 @@ void CRectEccCompDesign::CalcEccentricity() {
     if (zeta1 > 1) zeta1 = 1;
     zeta2 = 1.15 - 0.01 * l0 / h;
     if (zeta2 > 1) zeta2 = 1;
-    if (l0 / h > 5) {
-        eta = 1 + 0.0007142857142857143 * (h0 / e0) * (l0 / h) * (l0 / h) * zeta1 * zeta2;
+    const double slenderness = l0 / h;
+    if (Exceeds(slenderness, 5)) {
+        // η·e0 = e0 + h0·(l0/h)²·ζ1·ζ2/1400 stays finite at e0 = 0, where η
+        // itself has no value (it is left at 1 there).
+        const double amplification = kEtaFactor * slenderness * slenderness * zeta1 * zeta2;
+        etaE0 = e0 + amplification * h0;
+        eta = e0 > 0 ? 1 + amplification * h0 / e0 : 1;
     } else {
         eta = 1;
+        etaE0 = e0;
     }
-    e = eta * e0 + h / 2 - as;
+    e = etaE0 + h / 2 - as;
 }
 
 void CRectEccCompDesign::CalcMaterials() {
@@ -102,12 +196,14 @@ void CRectEccCompDesign::CalcMaterials() {
     AsPrimeMin = rhoMin * grossArea;
 }
 
-double CRectEccCompDesign::CompressionWidth() const { return IsTee() ? bfPrime : b; }
+double CRectEccCompDesign::CompressionWidth() const {
+    return IsTee() ? bfPrime : b;
+}
 
 double CRectEccCompDesign::CompSteelFromX(double xc) const {
     // (E1) moment about the tension steel.
     double sc = CompressionWidth() * xc * (h0 - xc / 2);
-    if (xc > hfPrime) {
+    if (Exceeds(xc, hfPrime)) {
         sc = b * xc * (h0 - xc / 2) + (bfPrime - b) * hfPrime * (h0 - hfPrime / 2);
     }
     return (gamma0 * N * e - 1000 * fcd * sc) / fsdPrime * 0.001 / (h0 - asPrime);
@@ -116,19 +212,29 @@ double CRectEccCompDesign::CompSteelFromX(double xc) const {
 double CRectEccCompDesign::TensionSteelFromX(double xc, double compSteel) const {
     // (E2) sum of forces.
     double ac = CompressionWidth() * xc;
-    if (xc > hfPrime) ac = b * xc + (bfPrime - b) * hfPrime;
+    if (Exceeds(xc, hfPrime)) ac = b * xc + (bfPrime - b) * hfPrime;
     return (1000 * (fcd * ac + fsdPrime * compSteel) - gamma0 * N) / fsd * 0.001;
 }
 
-double CRectEccCompDesign::XFromCompSteel(double compSteel) const {
-    // (E4) moment about the tension steel solved for x.
+std::optional<double> CRectEccCompDesign::XFromCompSteel(double compSteel) const {
+    // (E4) moment about the tension steel solved for x. A negative number
+    // under the root means the concrete of the whole depth h0 cannot carry
+    // the moment with this compression steel.
     const double q = 2 * gamma0 * N * e - 2000 * fsdPrime * compSteel * (h0 - asPrime);
-    double xc = h0 - std::sqrt(h0 * h0 - q * 0.001 / (fcd * CompressionWidth()));
-    if (xc > hfPrime) {
-        const double qWeb = q - 2000 * fcd * (bfPrime - b) * hfPrime * (h0 - hfPrime / 2);
-        xc = h0 - std::sqrt(h0 * h0 - qWeb * 0.001 / (fcd * b));
+    const double flangeRoot = h0 * h0 - q * 0.001 / (fcd * CompressionWidth());
+    if (flangeRoot >= 0) {
+        const double xc = h0 - std::sqrt(flangeRoot);
+        if (!Exceeds(xc, hfPrime)) return xc;
     }
-    return xc;
+    const double qWeb = q - 2000 * fcd * (bfPrime - b) * hfPrime * (h0 - hfPrime / 2);
+    const double webRoot = h0 * h0 - qWeb * 0.001 / (fcd * b);
+    if (!(webRoot >= 0)) return std::nullopt;
+    return h0 - std::sqrt(webRoot);
+}
+
+double CRectEccCompDesign::TensionSteelAboutCompSteel() const {
+    const double esPrime = etaE0 - h / 2 + asPrime;
+    return gamma0 * N * esPrime / (1000 * fsd * (h0 - asPrime));
 }
 
 void CRectEccCompDesign::CalcLargeEcc() {
@@ -142,28 +248,33 @@ void CRectEccCompDesign::CalcLargeEcc() {
         return;
     }
     AsPrimeL = AsPrimeMin;
-    x = XFromCompSteel(AsPrimeL);
-    if (x < xib * h0) {
+    const std::optional<double> xFromMin = XFromCompSteel(AsPrimeL);
+    if (xFromMin && Below(*xFromMin, xib * h0)) {
+        x = *xFromMin;
         largeValid = true;
-        if (2 * asPrime < x) {
+        if (Exceeds(x, 2 * asPrime)) {
             AsL = TensionSteelFromX(x, AsPrimeL);
-        } else {
+        } else if (const std::optional<double> xWithout = XFromCompSteel(0)) {
             // The compression steel is not reached: design without it.
-            x = XFromCompSteel(0);
+            x = *xWithout;
             AsL = TensionSteelFromX(x, 0);
             if (AsL < 0) largeValid = false;
+        } else {
+            // Without it no x holds: moments about the compression steel.
+            AsL = TensionSteelAboutCompSteel();
         }
     } else {
         // The minimum compression steel still leaves x at or above ξb·h0:
         // the trial fails; its tension steel in the comparison is the minimum.
         largeValid = false;
         AsL = AsMin;
+        x = xFromMin ? *xFromMin : h0;
     }
 }
 
 void CRectEccCompDesign::CalcSmallEcc() {
     AsMin = rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime);
-    if (h / 2 - asPrime < e0) {
+    if (Below(h / 2 - asPrime, e0)) {
         AsS = AsMin;
     } else {
         ePrime = h / 2 - e0 - asPrime;
@@ -175,7 +286,7 @@ void CRectEccCompDesign::CalcSmallEcc() {
         if (AsS < AsMin) AsS = AsMin;
     }
     SolveSmallEccCubic();
-    smallValid = xS / h0 > xib;
+    smallValid = Exceeds(xS / h0, xib);
 }
 
 void CRectEccCompDesign::SolveSmallEccCubic() {
@@ -188,37 +299,97 @@ void CRectEccCompDesign::SolveSmallEccCubic() {
     if (IsTee()) a1 += 2000 * fcd * (bfPrime - b) * hfPrime * (hfPrime / 2 - asPrime);
     const double a0 = -2000 * beta * h0 * k;
     xS = SolveCubic(a3, a2, a1, a0, 2 * h);
+    // No root below 2·h: the whole section is compressed, and the code takes
+    // x = h for the capacity.
+    if (!(xS > 0)) xS = h;
     sigmaS = 1000 * Es * epsCu * (beta * h0 / xS - 1);
     double ac = b * xS;
     if (IsTee()) ac += (bfPrime - b) * hfPrime;
     AsPrimeS = (gamma0 * N - 1000 * fcd * ac + sigmaS * AsS) / fsdPrime * 0.001;
 }
 
+namespace {
+
+constexpr double kCubicStep = 0.01;
+
+double CubicAt(double a3, double a2, double a1, double a0, double xc) {
+    return ((a3 * xc + a2) * xc + a1) * xc + a0;
+}
+
+// The root of a cubic that changes sign on [lo, hi], by bisection down to
+// the resolution of the numbers.
+double BisectRoot(double a3, double a2, double a1, double a0, double lo, double hi) {
+    double fLo = CubicAt(a3, a2, a1, a0, lo);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (!(mid > lo && mid < hi)) break;
+        const double fMid = CubicAt(a3, a2, a1, a0, mid);
+        if ((fMid < 0) == (fLo < 0) && fMid != 0) {
+            lo = mid;
+            fLo = fMid;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo + (hi - lo) / 2;
+}
+
+}  // namespace
+
 double CRectEccCompDesign::SolveCubic(double a3, double a2, double a1, double a0, double X) {
-    if (X <= 0) return 0;
-    double xc = 0;
-    double previous = a0;
-    double first = 0;
-    double last = 0;
-    bool hasFirst = false;
-    bool hasLast = false;
-    for (long step = 0; step < kMaxCubicSteps; ++step) {
-        xc += 0.01;
-        const double f = ((a3 * xc + a2) * xc + a1) * xc + a0;
-        if (!(xc < X)) break;
-        if (previous * f < 0) {
-            if (!hasFirst) {
-                first = xc;
-                hasFirst = true;
-            } else {
-                last = xc;
-                hasLast = true;
+    if (!(X > 0)) return 0;
+    // Grid steps k = 1, 2, … end at k·0.01; a step counts while its end is
+    // below X and within kMaxCubicSteps.
+    const double top = std::min(X, kMaxCubicSteps * kCubicStep + kCubicStep / 2);
+    // Monotone pieces of (0, top) between the turning points, the roots of
+    // 3·a3·x² + 2·a2·x + a1.
+    double cuts[4] = {0, 0, 0, 0};
+    int cutCount = 0;
+    cuts[cutCount++] = 0;
+    if (a3 != 0) {
+        const double disc = a2 * a2 - 3 * a3 * a1;
+        if (disc > 0) {
+            const double r = std::sqrt(disc);
+            double t1 = (-a2 - r) / (3 * a3);
+            double t2 = (-a2 + r) / (3 * a3);
+            if (t1 > t2) std::swap(t1, t2);
+            if (t1 > 0 && t1 < top) cuts[cutCount++] = t1;
+            if (t2 > 0 && t2 < top) cuts[cutCount++] = t2;
+        }
+    } else if (a2 != 0) {
+        const double t = -a1 / (2 * a2);
+        if (t > 0 && t < top) cuts[cutCount++] = t;
+    }
+    cuts[cutCount++] = top;
+
+    const auto changesSignAt = [&](long k) {
+        if (k < 1 || k > kMaxCubicSteps) return false;
+        const double end = k * kCubicStep;
+        if (!(end < X)) return false;
+        const double f0 = CubicAt(a3, a2, a1, a0, (k - 1) * kCubicStep);
+        const double f1 = CubicAt(a3, a2, a1, a0, end);
+        return f0 * f1 < 0;
+    };
+    long lastStep = 0;
+    for (int i = 0; i + 1 < cutCount; ++i) {
+        const double lo = cuts[i];
+        const double hi = cuts[i + 1];
+        const double fLo = CubicAt(a3, a2, a1, a0, lo);
+        const double fHi = CubicAt(a3, a2, a1, a0, hi);
+        if (!(fLo * fHi <= 0) || (fLo == 0 && fHi == 0)) continue;
+        const double root = BisectRoot(a3, a2, a1, a0, lo, hi);
+        // The grid step holding the root, or a neighbour where the rounding
+        // of the grid puts the sign change.
+        const long k = static_cast<long>(std::ceil(root / kCubicStep));
+        for (long candidate = k + 1; candidate >= k - 1; --candidate) {
+            if (candidate > lastStep && changesSignAt(candidate)) {
+                lastStep = candidate;
+                break;
             }
         }
-        previous = f;
     }
-    const double root = hasLast ? last : (hasFirst ? first : 0);
-    return root > 0.01 ? root - 0.01 : root;
+    if (lastStep == 0) return 0;
+    return lastStep == 1 ? kCubicStep : (lastStep - 1) * kCubicStep;
 }
 
 void CRectEccCompDesign::SelectAsymmetric() {
@@ -249,61 +420,88 @@ void CRectEccCompDesign::SelectAsymmetric() {
 void CRectEccCompDesign::CalcSymmetric() {
     // Compression zone from the sum of forces with As = A's.
     x = gamma0 * N / (1000 * fcd * CompressionWidth());
-    if (x > hfPrime) x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
-    if (x / h0 > xib) {
+    if (Exceeds(x, hfPrime))
+        x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
+    if (Exceeds(x / h0, xib)) {
         // Small eccentricity: ξ by the code's approximation for symmetric
-        // reinforcement.
-        xi = xib + (gamma0 * N - 1000 * xib * fcd * b * h0) /
-                       ((gamma0 * N * e - 430 * fcd * b * h0 * h0) / ((beta - xib) * (h0 - asPrime)) +
-                        1000 * fcd * b * h0);
+        // reinforcement (JTG D62-2004, 5.3.5).
+        xi = xib +
+             (gamma0 * N - 1000 * xib * fcd * b * h0) /
+                 ((gamma0 * N * e - 430 * fcd * b * h0 * h0) / ((beta - xib) * (h0 - asPrime)) +
+                  1000 * fcd * b * h0);
+        if (!std::isfinite(xi) || !(xi > 0)) {
+            hasResult = false;
+            AddMessage("对称配筋小偏心的ξ近似公式对此截面不适用", true);
+            x = As = AsPrime = 0;
+            n = nPrime = std::nullopt;
+            type = 0;
+            return;
+        }
         x = xi * h0;
         As = (gamma0 * N * e - 1000 * fcd * b * h0 * h0 * xi * (1 - 0.5 * xi)) /
              (1000 * fsdPrime * (h0 - asPrime));
         AsPrime = As;
         type = 1;
     } else {
-        if (x < 2 * asPrime) {
+        if (Below(x, 2 * asPrime)) {
             // The compression steel is not reached: moment about it, with the
             // force at e's = η·e0 − h/2 + a's from the compression steel.
-            const double esPrime = eta * e0 - h / 2 + asPrime;
-            AsPrime = gamma0 * N * esPrime / (1000 * fsd * (h0 - asPrime));
+            AsPrime = TensionSteelAboutCompSteel();
         } else {
             AsPrime = CompSteelFromX(x);
         }
         As = AsPrime;
         type = 2;
     }
+    ApplyDetailingMinimum(true, false);
     CalcBarCount();
 }
 
 void CRectEccCompDesign::DesignGivenAsSmallEcc() {
     smallEccNotice = true;
+    AddMessage(kGivenSmallEccNotice, false);
     CalcSmallEcc();
     As = AsS;
     AsPrime = AsPrimeS;
     x = xS;
     type = 1;
+    ApplyDetailingMinimum(false, false);  // A's is designed here
     CalcBarCount();
 }
 
 void CRectEccCompDesign::CalcGivenCompSteel() {
-    // e0 and η are those of CalcEccentricity, which has just run.
-    if (eta * e0 <= 0.3 * h0) {
+    // Small eccentricity by the eccentricity (JTG D62-2004, 5.3.5): A's is
+    // designed.
+    if (AtMost(etaE0, 0.3 * h0)) {
         DesignGivenAsSmallEcc();
         return;
     }
-    x = XFromCompSteel(AsPrime);
-    if (x > xib * h0) {
-        DesignGivenAsSmallEcc();
+    const double givenAsPrime = AsPrime;
+    const std::optional<double> xGiven = XFromCompSteel(givenAsPrime);
+    if (!xGiven || Exceeds(*xGiven, xib * h0)) {
+        // The given A's leaves x beyond ξb·h0 (or beyond h0): it is short.
+        // Both steels are designed; the result says which case holds.
+        DesignAsymmetric();
+        if (type == 1) {
+            smallEccNotice = true;
+            AddMessage(kGivenSmallEccNotice, false);
+        } else {
+            AddMessage(CompSteelShortText(AsPrime), true);
+        }
         return;
     }
-    if (x <= 2 * asPrime) {
-        x = XFromCompSteel(0);
-        As = TensionSteelFromX(x, 0);
+    // The given A's suffices; x follows from the moments about As.
+    x = *xGiven;
+    if (Below(x, 2 * asPrime)) {
+        // More A's than needed: the compression steel is not reached, moments
+        // about it. A zone below zero carries nothing.
+        As = TensionSteelAboutCompSteel();
+        if (x < 0) x = 0;
     } else {
-        As = TensionSteelFromX(x, AsPrime);
+        As = TensionSteelFromX(x, givenAsPrime);
     }
     type = 2;
+    ApplyDetailingMinimum(false, true);
     // A's and its bar count stay as the owner gave them.
     n = BarCount(As, BarArea(d), kBarRoundUp);
 }

@@ -20,8 +20,8 @@ public:
     CRectEccCompDesign() = default;
     virtual ~CRectEccCompDesign() = default;
 
-    // Runs the whole design from the inputs. Afterwards read x, type, As,
-    // AsPrime, n, nPrime and l0, and smallEccNotice.
+    // Runs the whole design from the inputs. Afterwards read hasResult,
+    // message, x, type, As, AsPrime, n, nPrime and l0, and smallEccNotice.
     void Calculate();
 
     // Distance from the centroid of the gross section to the tension steel,
@@ -34,77 +34,99 @@ public:
     static const char* TypeText(int type);
 
     // --- inputs -------------------------------------------------------------
-    double N = 0;         // design axial force N_d, kN
-    double M = 0;         // design moment M_d, kN·m
-    double d = 0;         // diameter of the tension bars, mm
-    double dPrime = 0;    // d', diameter of the compression bars, mm
-    double h = 0;         // total height of the section, m
-    double as = 0;        // tension steel resultant to the tension edge, m
-    double asPrime = 0;   // a's, compression steel resultant to the compression edge, m
-    double l = 0;         // member length, m
-    int restraint = 0;    // end-restraint code 1 … 4
-    double b = 0;         // web width (the tension zone), m
-    double bfPrime = 0;   // b'f, width of the compression zone (flange); b for a rectangle
-    double hfPrime = 0;   // h'f, thickness of the compression flange; h for a rectangle
-    double gamma0 = 0;    // structural-importance factor γ0
-    int mode = 0;         // 1 symmetric reinforcement, 2 asymmetric
+    double N = 0;        // design axial force N_d, kN
+    double M = 0;        // design moment M_d, kN·m
+    double d = 0;        // diameter of the tension bars, mm
+    double dPrime = 0;   // d', diameter of the compression bars, mm
+    double h = 0;        // total height of the section, m
+    double as = 0;       // tension steel resultant to the tension edge, m
+    double asPrime = 0;  // a's, compression steel resultant to the compression edge, m
+    double l = 0;        // member length, m
+    int restraint = 0;   // end-restraint code 1 … 4
+    double b = 0;        // web width (the tension zone), m
+    double bfPrime = 0;  // b'f, width of the compression zone (flange); b for a rectangle
+    double hfPrime = 0;  // h'f, thickness of the compression flange; h for a rectangle
+    double gamma0 = 0;   // structural-importance factor γ0
+    int mode = 0;        // 1 symmetric reinforcement, 2 asymmetric
     std::string concreteName;
     std::string steelName = "HRB335";
-    int given = 0;        // 1: A's given by the user, 2: A's designed
-    int shape = 0;        // 1 rectangular, 2 T-shaped (non-rectangular)
+    int given = 0;  // 1: A's given by the user, 2: A's designed
+    int shape = 0;  // 1 rectangular, 2 T-shaped (non-rectangular)
 
     // --- results and intermediate values ------------------------------------
-    double As = 0;        // tension steel, m²
-    double AsPrime = 0;   // A's, compression steel, m² (an input when given = 1)
-    double fcd = 0;       // concrete, design compressive strength, MPa
-    double ftd = 0;       // concrete, design tensile strength, MPa
-    double fsdPrime = 0;  // f'sd, steel, design compressive strength, MPa
-    double fsd = 0;       // steel, design tensile strength, MPa
-    double e0 = 0;        // M/N, m
-    double h0 = 0;        // h − as, m
-    double h0Prime = 0;   // h'0 = h − a's, m
-    double e = 0;         // axial force to the tension steel, η·e0 + h/2 − as, m
-    double l0 = 0;        // effective length, m
-    double zeta1 = 0;     // ζ1, factors of the eccentricity amplification
-    double zeta2 = 0;     // ζ2
-    double eta = 0;       // η, eccentricity amplification factor
-    double x = 0;         // height of the compression zone, m
-    double beta = 0;      // factor of the rectangular stress block
-    double epsCu = 0;     // εcu, ultimate compressive strain of the concrete
-    double Es = 0;        // modulus of the steel, MPa
-    double sigmaS = 0;    // σs, tension steel stress at small eccentricity, kPa
-    double ePrime = 0;    // e' = h/2 − e0 − a's, m
-    int type = 0;         // 1 small eccentricity, 2 large, 3 both or neither
-    double xib = 0;       // ξb, limit relative height of the compression zone
-    double xi = 0;        // ξ, relative height (symmetric small eccentricity)
-    double rhoMin = 0;    // minimum reinforcement ratio
+    double As = 0;              // tension steel, m²
+    double AsPrime = 0;         // A's, compression steel, m² (an input when given = 1)
+    double fcd = 0;             // concrete, design compressive strength, MPa
+    double ftd = 0;             // concrete, design tensile strength, MPa
+    double fsdPrime = 0;        // f'sd, steel, design compressive strength, MPa
+    double fsd = 0;             // steel, design tensile strength, MPa
+    double e0 = 0;              // M/N, m
+    double h0 = 0;              // h − as, m
+    double h0Prime = 0;         // h'0 = h − a's, m
+    double e = 0;               // axial force to the tension steel, η·e0 + h/2 − as, m
+    double l0 = 0;              // effective length, m
+    double zeta1 = 0;           // ζ1, factors of the eccentricity amplification
+    double zeta2 = 0;           // ζ2
+    double eta = 0;             // η, eccentricity amplification factor
+    double x = 0;               // height of the compression zone, m
+    double beta = 0;            // factor of the rectangular stress block
+    double epsCu = 0;           // εcu, ultimate compressive strain of the concrete
+    double Es = 0;              // modulus of the steel, MPa
+    double sigmaS = 0;          // σs, tension steel stress at small eccentricity, kPa
+    double ePrime = 0;          // e' = h/2 − e0 − a's, m
+    int type = 0;               // 1 small eccentricity, 2 large, 3 both or neither
+    double xib = 0;             // ξb, limit relative height of the compression zone
+    double xi = 0;              // ξ, relative height (symmetric small eccentricity)
+    double rhoMin = 0;          // minimum reinforcement ratio
     std::optional<int> n;       // tension bars; empty when not computable
     std::optional<int> nPrime;  // compression bars; set by the owner when given = 1
-    double AsL = 0;       // As of the large-eccentricity trial, m²
-    double AsPrimeL = 0;  // A's of the large-eccentricity trial, m²
+    double AsL = 0;             // As of the large-eccentricity trial, m²
+    double AsPrimeL = 0;        // A's of the large-eccentricity trial, m²
     bool largeValid = false;
     bool smallValid = false;
-    double AsS = 0;       // As of the small-eccentricity trial, m²
-    double AsPrimeS = 0;  // A's of the small-eccentricity trial, m²
-    double xS = 0;        // x of the small-eccentricity trial, m
-    double AsMin = 0;     // minimum tension steel of the current trial, m²
+    double AsS = 0;         // As of the small-eccentricity trial, m²
+    double AsPrimeS = 0;    // A's of the small-eccentricity trial, m²
+    double xS = 0;          // x of the small-eccentricity trial, m
+    double AsMin = 0;       // minimum tension steel of the current trial, m²
     double AsPrimeMin = 0;  // minimum compression steel, m²
     // Set by Calculate() when the owner must show the notice of the
     // given-steel mode (the member is of small eccentricity).
     bool smallEccNotice = false;
+    // False when the inputs admit no design (a zero or negative size or
+    // force): no result is to be shown, and message says why.
+    bool hasResult = true;
+    // What the owner shows the user after Calculate(), empty for nothing:
+    // the notices of the design joined by "；".
+    std::string message;
+    // True when message reports a fault of the inputs or of the given steel
+    // rather than a notice of the design.
+    bool messageIsWarning = false;
+    // η·e0, the amplified eccentricity (finite also at e0 = 0).
+    double etaE0 = 0;
 
     CMaterialLib library;
 
-    // The scan of SolveCubic stops after this many steps of 0.01 m, so that
-    // a section height of no sensible size (1e300, inf) cannot hang it.
+    // SolveCubic looks at no more than this many steps of 0.01 m (x below
+    // 10 000 m).
     static constexpr long kMaxCubicSteps = 1000000;
 
-    // Largest root in (0, X) of a3·x³ + a2·x² + a1·x + a0 by a scan in steps
-    // of 0.01: the lower end of the step of the last sign change, 0.01 for a
-    // change within the first step, 0 with none.
+    // Largest root in (0, X) of a3·x³ + a2·x² + a1·x + a0 on a grid of
+    // 0.01: the lower end of the last grid step whose ends have strictly
+    // opposite signs, 0.01 for a change within the first step, 0 with none.
+    // The roots are found by bisection between the turning points, so the
+    // cost does not grow with X.
     static double SolveCubic(double a3, double a2, double a1, double a0, double X);
 
 private:
+    // The reason the inputs admit no design, empty when they do.
+    std::string InputProblem() const;
+    void AddMessage(const std::string& text, bool warning);
+    // The asymmetric design: both trials, the selection, the minimum steel
+    // where equilibrium needs none, and the bar counts.
+    void DesignAsymmetric();
+    // Shows the code's minimum for a side whose equilibrium needs no steel;
+    // symmetric: both sides equal; compSteelGiven: A's stays as given.
+    void ApplyDetailingMinimum(bool symmetric, bool compSteelGiven);
     void CalcEccentricity();
     void CalcMaterials();
     void CalcLargeEcc();
@@ -125,7 +147,12 @@ private:
     // the compression zone reaches below the flange (x > h'f).
     double CompSteelFromX(double xc) const;                       // (E1)
     double TensionSteelFromX(double xc, double compSteel) const;  // (E2), (E3) with 0
-    double XFromCompSteel(double compSteel) const;                // (E4), (E5) with 0
+    // (E4), (E5) with 0; empty when no x up to h0 holds the moment (the
+    // moment about the tension steel exceeds what the whole depth carries).
+    std::optional<double> XFromCompSteel(double compSteel) const;
+    // As from the moments about the compression steel, for x below 2·a's:
+    // γ0·N·e's / (fsd·(h0 − a's)), e's = η·e0 − h/2 + a's.
+    double TensionSteelAboutCompSteel() const;
 };
 
 }  // namespace calc

@@ -1,8 +1,11 @@
 #include "calc/tension_design.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "calc/bar_count.h"
+#include "calc/code_threshold.h"
 
 namespace calc {
 namespace {
@@ -21,6 +24,18 @@ void CTensionDesign::SetCompBarCount(int count) {
 }
 
 void CTensionDesign::Design() {
+    hasResult = true;
+    message.clear();
+    messageIsWarning = false;
+    if (const std::string problem = InputProblem(); !problem.empty()) {
+        hasResult = false;
+        AddMessage(problem, true);
+        type = 0;
+        x = As = 0;
+        if (givenAsc != kAscGiven) Asc = 0;
+        nt = nc = std::nullopt;
+        return;
+    }
     e0 = Md / Nd;
     h0 = h - as;
     h0c = h - asc;
@@ -29,7 +44,7 @@ void CTensionDesign::Design() {
     xib = library.GetXib(steel, concrete);
     ftd = library.GetConcreteFtd(concrete);
     fsd = library.GetRebarFsd(steel);
-    // minimum ratio: 45·ftd/fsd %, not below 0.2 %
+    // minimum ratio (JTG D62-2004, 9.1.12): 45·ftd/fsd %, not below 0.2 %
     rhoMin = 45 * ftd / fsd * 0.01;
     if (!(rhoMin > 0.002)) rhoMin = 0.002;
     AscMin = rhoMin * b * h;
@@ -40,14 +55,56 @@ void CTensionDesign::Design() {
         CalcAxial();
     } else if (givenAsc == kAscGiven) {
         CalcGivenCompSteel();
-    } else if (arrangement == kSymmetric) {
+    } else {
+        DesignCompSteel();
+    }
+    CalcBarCounts();
+}
+
+std::string CTensionDesign::InputProblem() const {
+    for (double v : {Nd, Md, h, b, as, asc, gamma0, dt, dc}) {
+        if (!std::isfinite(v)) return "输入的数值无效";
+    }
+    if (givenAsc == kAscGiven && !std::isfinite(Asc)) return "输入的数值无效";
+    if (!(Nd > 0)) return "组合轴力须大于0";
+    if (kind != kAxial && Md < 0) return "组合弯矩不能为负";
+    if (!(b > 0) || !(h > 0)) return "截面尺寸须大于0";
+    if (as < 0 || asc < 0 || !(as + asc < h)) return "钢筋位置须满足 as + a's < h";
+    if (!(gamma0 > 0)) return "安全等级无效";
+    if (!(dt > 0) || !(dc > 0)) return "钢筋直径须大于0";
+    if (givenAsc == kAscGiven && Asc < 0) return "受压钢筋根数不能为负";
+    return {};
+}
+
+void CTensionDesign::AddMessage(const std::string& text, bool warning) {
+    if (!message.empty()) message += "；";
+    message += text;
+    messageIsWarning = messageIsWarning || warning;
+}
+
+void CTensionDesign::DesignCompSteel() {
+    if (arrangement == kSymmetric) {
         CalcSymmetric();
-    } else if (h / 2 - as > e0) {
+    } else if (Exceeds(h / 2 - as, e0)) {
         CalcSmallEccentricity();
     } else {
         CalcLargeEccentricity();
     }
-    CalcBarCounts();
+    ApplyDetailingMinimum();
+}
+
+void CTensionDesign::ApplyDetailingMinimum() {
+    // An area of zero or less means that side needs no steel: the code's
+    // minimum is shown instead.
+    if (!(Asc > 0)) {
+        Asc = AscMin;
+        AddMessage("受压钢筋按构造配筋", false);
+    }
+    if (!(As > 0)) {
+        As = TensionSteelMin();
+        AddMessage("受拉钢筋按构造配筋", false);
+    }
+    if (arrangement == kSymmetric) As = Asc = std::max(As, Asc);
 }
 
 void CTensionDesign::CalcAxial() {
@@ -59,54 +116,46 @@ void CTensionDesign::CalcAxial() {
 }
 
 void CTensionDesign::CalcGivenCompSteel() {
-    if (h / 2 - as > e0) {
-        // small eccentricity: Nd between the two steels, moments about A's
-        type = kSmallEccentricity;
-        As = SmallEccAs();
-        x = h;
-    } else {
-        // large eccentricity: Nd outside the tension steel
-        type = kLargeEccentricity;
-        e = e0 - h / 2 + as;
-        // x from the moments about As with the given A's
-        x = h0 - std::sqrt(h0 * h0 - (2 * e * gamma0 * Nd - 2000 * fsdc * Asc * (h0 - asc)) /
-                                         fcd / b * 0.001);
-        if (x > 2 * asc) {
-            As = LargeEccAs(Asc);
-        } else {
-            // the compression steel is ignored
-            x = h0 - std::sqrt(h0 * h0 - 2 * e * gamma0 * Nd / fcd / b * 0.001);
-            As = (x * fcd * b * 1000 + gamma0 * Nd) / fsd * 0.001;
-        }
+    // The given A's is checked against the design of the same arrangement:
+    // short of it, that design is shown and the message says what is needed.
+    const double typed = Asc;
+    DesignCompSteel();
+    if (typed < Asc) {
+        char text[96];
+        std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", Asc);
+        AddMessage(text, true);
+        return;
     }
-    AsMin = TensionSteelMin();
-    if (Asc < AscMin) Asc = AscMin;
-    if (As < AsMin) As = AsMin;
+    message.clear();  // the given steel stands; notices of the design do not
+    messageIsWarning = false;
+    Asc = typed;
+    if (arrangement == kSymmetric) {
+        // both steels of the given area, enough for each side
+        As = typed;
+    } else if (type == kLargeEccentricity) {
+        // x from the moments about As with the given A's (at most that of the
+        // design, so within ξb·h0)
+        x = XFromCompSteel(Asc).value_or(0);
+        As = LargeEccTensionSteel(Asc);
+        if (x < 0) x = 0;
+        AsMin = TensionSteelMin();
+        if (As < AsMin) As = AsMin;
+    }
+    // small eccentricity: As follows from the moments about A's alone
 }
 
 void CTensionDesign::CalcSymmetric() {
-    if (h / 2 - as > e0) {
+    if (Exceeds(h / 2 - as, e0)) {
         type = kSmallEccentricity;
         Asc = SmallEccAsc();
         As = SmallEccAs();
         x = h;
     } else {
-        type = kLargeEccentricity;
-        e = e0 - h / 2 + as;
-        x = xib * h0;
-        AsMin = TensionSteelMin();
-        Asc = LargeEccAsc();
-        if (Asc < AscMin) Asc = AscMin;
-        As = LargeEccAs(Asc);
-        if (As < AsMin) As = AsMin;
+        CalcLargeEccentricity();
     }
-    // symmetric: both take the larger area
-    const double larger = As > Asc ? As : Asc;
-    As = larger;
-    Asc = larger;
+    // symmetric: both take the larger area, not below either minimum
     AsMin = TensionSteelMin();
-    if (Asc < AscMin) Asc = AscMin;
-    if (As < AsMin) As = AsMin;
+    As = Asc = std::max({As, Asc, AsMin, AscMin});
 }
 
 void CTensionDesign::CalcSmallEccentricity() {
@@ -123,9 +172,30 @@ void CTensionDesign::CalcLargeEccentricity() {
     x = xib * h0;
     AsMin = TensionSteelMin();
     Asc = LargeEccAsc();
-    if (Asc < AscMin) Asc = AscMin;
-    As = LargeEccAs(Asc);
+    if (Asc < AscMin) {
+        // A's at its minimum: x from the moments about As, within ξb·h0
+        Asc = AscMin;
+        x = XFromCompSteel(Asc).value_or(x);
+    }
+    As = LargeEccTensionSteel(Asc);
+    if (x < 0) x = 0;  // the compression zone carries nothing
     if (As < AsMin) As = AsMin;
+}
+
+std::optional<double> CTensionDesign::XFromCompSteel(double compSteel) const {
+    // γ0·Nd·e = fcd·b·x·(h0 − x/2) + f'sd·A's·(h0 − a's) solved for x
+    const double root =
+        h0 * h0 - (2 * e * gamma0 * Nd - 2000 * fsdc * compSteel * (h0 - asc)) / fcd / b * 0.001;
+    if (!(root >= 0)) return std::nullopt;
+    return h0 - std::sqrt(root);
+}
+
+double CTensionDesign::LargeEccTensionSteel(double compSteel) const {
+    if (Below(x, 2 * asc)) {
+        // A's is not reached: moments about it, γ0·Nd·e' = fsd·As·(h0 − a's)
+        return ec * gamma0 * Nd / ((h0 - asc) * fsd * 1000);
+    }
+    return LargeEccAs(compSteel);
 }
 
 void CTensionDesign::CalcBarCounts() {

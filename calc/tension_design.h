@@ -37,44 +37,64 @@ public:
     void SetCompBarCount(int count);
 
     // Inputs.
-    double Nd = 0;          // design axial force, kN
-    double Md = 0;          // design moment, kN·m
-    double dt = 0;          // diameter of the tension bars, mm
-    double dc = 0;          // diameter of the compression bars, mm
-    double h = 0;           // section height, m
-    double b = 0;           // section width, m
-    double as = 0;          // resultant of As to its edge, m
-    double asc = 0;         // resultant of A's to its edge (a's), m
-    double L = 0;           // member length, m; used by no formula
-    int restraint = 0;      // end-restraint code 1 … 4; used by no formula
-    double gamma0 = 0;      // importance factor
-    int kind = 0;           // kAxial or kEccentric
-    int arrangement = 0;    // kSymmetric or kAsymmetric
-    std::string concrete;   // concrete grade name
-    std::string steel;      // "HRB335", set by the constructor
-    int givenAsc = 0;       // kAscGiven for a computation with A's given, else kAscDesigned
+    double Nd = 0;         // design axial force, kN
+    double Md = 0;         // design moment, kN·m
+    double dt = 0;         // diameter of the tension bars, mm
+    double dc = 0;         // diameter of the compression bars, mm
+    double h = 0;          // section height, m
+    double b = 0;          // section width, m
+    double as = 0;         // resultant of As to its edge, m
+    double asc = 0;        // resultant of A's to its edge (a's), m
+    double L = 0;          // member length, m; used by no formula
+    int restraint = 0;     // end-restraint code 1 … 4; used by no formula
+    double gamma0 = 0;     // importance factor
+    int kind = 0;          // kAxial or kEccentric
+    int arrangement = 0;   // kSymmetric or kAsymmetric
+    std::string concrete;  // concrete grade name
+    std::string steel;     // "HRB335", set by the constructor
+    int givenAsc = 0;      // kAscGiven for a computation with A's given, else kAscDesigned
     // Results.
-    double As = 0;          // tension steel area, m²
-    double Asc = 0;         // compression steel area A's, m²
+    double As = 0;   // tension steel area, m²
+    double Asc = 0;  // compression steel area A's, m²
     // Material values, MPa.
     double fcd = 0, ftd = 0;   // design compressive and tensile strength of the concrete
     double fsdc = 0, fsd = 0;  // design compressive (f'sd) and tensile strength of the steel
     // Geometry of the forces, m.
-    double e0 = 0;          // Md/Nd
-    double h0 = 0;          // h − as
-    double h0c = 0;         // h'0 = h − a's
-    double e = 0;           // lever of Nd about As: h/2 − e0 − as (small), e0 − h/2 + as (large)
-    double x = 0;           // height of the compression zone
-    double ec = 0;          // lever of Nd about A's: e' = h/2 + e0 − a's
-    int type = 0;           // kSmallEccentricity, kLargeEccentricity or kAxialTension
-    double xib = 0;         // limit of the relative compression-zone height
-    double rhoMin = 0;      // minimum reinforcement ratio
-    std::optional<int> nt, nc;  // bar counts; no value for a non-finite area ratio
+    double e0 = 0;      // Md/Nd
+    double h0 = 0;      // h − as
+    double h0c = 0;     // h'0 = h − a's
+    double e = 0;       // lever of Nd about As: h/2 − e0 − as (small), e0 − h/2 + as (large)
+    double x = 0;       // height of the compression zone
+    double ec = 0;      // lever of Nd about A's: e' = h/2 + e0 − a's
+    int type = 0;       // kSmallEccentricity, kLargeEccentricity or kAxialTension
+    double xib = 0;     // limit of the relative compression-zone height
+    double rhoMin = 0;  // minimum reinforcement ratio
+    std::optional<int> nt, nc;     // bar counts; no value for a non-finite area ratio
     double AsMin = 0, AscMin = 0;  // minimum areas of As and A's, m²
+
+    // False when the inputs admit no design; message says why.
+    bool hasResult = true;
+    // What the owner shows the user after Design(), empty for nothing; the
+    // notices are joined by "；".
+    std::string message;
+    // True when message reports a fault of the inputs or of the given steel.
+    bool messageIsWarning = false;
 
     codedata::CMaterialLib library;
 
 private:
+    std::string InputProblem() const;
+    void AddMessage(const std::string& text, bool warning);
+    // The design with A's designed, by arrangement and eccentricity.
+    void DesignCompSteel();
+    // The code's minimum for a side whose equilibrium needs no steel.
+    void ApplyDetailingMinimum();
+    // Large eccentricity with A's fixed: x from the moments about As
+    // (JTG D62-2004, 5.4.2); empty when no x up to h0 holds them.
+    std::optional<double> XFromCompSteel(double compSteel) const;
+    // Large eccentricity, As for x and A's: by the sum of forces, or, for x
+    // below 2·a's, by the moments about A's.
+    double LargeEccTensionSteel(double compSteel) const;
     void CalcAxial();
     void CalcGivenCompSteel();
     void CalcSymmetric();

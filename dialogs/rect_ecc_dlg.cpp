@@ -12,8 +12,7 @@ using forms::Notification;
 
 namespace {
 
-
-const char kSmallEccNotice[] = "该构件为小偏心，受压钢筋需要计算!";
+const char kNegativeCount[] = "钢筋根数不能为负";
 
 // π/4 and π/4·10⁻⁶: the area of one bar of d mm in m² per d².
 constexpr double kQuarterPi = 0.7853981633974475;
@@ -172,7 +171,12 @@ void CRectEccCompDlg::ComputeAll() {
     }
 
     m_design.Calculate();
-    if (m_design.smallEccNotice) MessageBox(kSmallEccNotice, forms::MessageIcon::Information);
+    // The notices of the design, or why there is no design.
+    if (!m_design.message.empty()) {
+        MessageBox(m_design.message, m_design.messageIsWarning ? forms::MessageIcon::Warning
+                                                               : forms::MessageIcon::Information);
+    }
+    if (!m_design.hasResult) return;
 
     // Crack check under the short-term combination with the designed As.
     m_crack.As = m_design.As;
@@ -192,6 +196,13 @@ void CRectEccCompDlg::ComputeAll() {
 }
 
 void CRectEccCompDlg::ShowResults() {
+    if (!m_design.hasResult) {
+        for (forms::CString* text : {&m_x, &m_type, &m_compArea, &m_compBars, &m_tensionArea,
+                                     &m_tensionBars, &m_crackWidth}) {
+            text->clear();
+        }
+        return;
+    }
     m_x = forms::Format("%0.3f", m_design.x);
     m_type = calc::CRectEccCompDesign::TypeText(m_design.type);
     m_compArea = forms::Format("%0.5f", m_design.AsPrime);
@@ -211,6 +222,12 @@ void CRectEccCompDlg::OnInputChanged() {
 void CRectEccCompDlg::OnCompBarCountChanged() {
     UpdateData(true);
     const int count = forms::Atoi(m_compBars);
+    if (count < 0) {
+        MessageBox(kNegativeCount, forms::MessageIcon::Warning);
+        ShowResults();  // the computed count returns
+        UpdateData(false);
+        return;
+    }
     if (m_design.nPrime == count) {
         m_design.given = 2;  // the count shown: an ordinary recomputation
     } else {
@@ -228,6 +245,13 @@ void CRectEccCompDlg::OnCompBarCountChanged() {
 void CRectEccCompDlg::OnTensionBarCountChanged() {
     UpdateData(true);
     const int count = forms::Atoi(m_tensionBars);
+    if (!m_design.hasResult || count < 0) {
+        // No design to count bars for, or a count that is no count.
+        if (count < 0) MessageBox(kNegativeCount, forms::MessageIcon::Warning);
+        ShowResults();
+        UpdateData(false);
+        return;
+    }
     m_design.n = count;
     // The steel of that many bars; the design itself is not rerun.
     const double area = m_design.d * m_design.d * kQuarterPi * count * 1e-6;

@@ -189,6 +189,12 @@ void CRectTensionDlg::ComputeAll() {
         m_design.SetCompBarCount(forms::Atoi(m_compBarCount));
     }
     m_design.Design();
+    // The notices of the design, or why there is no design.
+    if (!m_design.message.empty()) {
+        MessageBox(m_design.message, m_design.messageIsWarning ? forms::MessageIcon::Warning
+                                                               : forms::MessageIcon::Information);
+    }
+    if (!m_design.hasResult) return;
 
     // crack check under the short-term combination, by member kind
     const double Es = m_lib.GetRebarEs("HRB335");
@@ -217,6 +223,14 @@ void CRectTensionDlg::ComputeAll() {
 }
 
 void CRectTensionDlg::FormatResults() {
+    if (!m_design.hasResult) {
+        for (forms::CString* text :
+             {&m_zoneHeight, &m_eccentricityType, &m_compArea, &m_compBarCount, &m_tensionArea,
+              &m_tensionBarCount, &m_crackWidth}) {
+            text->clear();
+        }
+        return;
+    }
     m_zoneHeight = forms::Format("%0.3f", m_design.x);
     switch (m_design.type) {
         case CTensionDesign::kSmallEccentricity:

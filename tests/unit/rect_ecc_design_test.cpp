@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 
 namespace {
 
 using calc::CRectEccCompDesign;
 
 constexpr double kPi = 3.14159265358979323846;
-double Bars(int count, double diameter) { return count * kPi / 4 * diameter * diameter * 1e-6; }
+double Bars(int count, double diameter) {
+    return count * kPi / 4 * diameter * diameter * 1e-6;
+}
 
 // The dialog's defaults: rectangle 0.4 × 0.6, as = a's = 0.05, l = 8.4
 // fixed-hinged, N = 2645, M = 119, "C30", γ0 = 1.0, d = 20, d' = 18.
@@ -168,8 +172,9 @@ TEST(RectEccDesign, TeeSectionUsesTheFlangeForms) {
     EXPECT_NEAR(design.As, 0.00117090, 1e-8);
     EXPECT_EQ(design.n, 4);
 
-    // A thin flange: the trial holds with the minimum A's and x above 2·a's,
-    // and the negative As of the sum of forces stands.
+    // A thin flange: the trial holds with the minimum A's and x above 2·a's;
+    // the sum of forces needs no tension steel (−0.00025 m²), so the code's
+    // minimum ρmin·b·h0 = 0.00223393·0.4·0.7 = 0.00062550 is shown.
     design.M = 800;
     design.N = 2645;
     design.h = 0.8;
@@ -179,46 +184,67 @@ TEST(RectEccDesign, TeeSectionUsesTheFlangeForms) {
     EXPECT_TRUE(design.largeValid);
     EXPECT_EQ(design.type, 2);
     EXPECT_NEAR(design.x, 0.1080977, 1e-7);
-    EXPECT_NEAR(design.As, -0.00024860, 1e-8);
-    EXPECT_EQ(design.n, 0);
+    EXPECT_NEAR(design.As, 0.00062550, 1e-8);
+    EXPECT_EQ(design.n, 2);
+    EXPECT_EQ(design.message, "受拉钢筋按构造配筋");
+    EXPECT_FALSE(design.messageIsWarning);
 }
 
-TEST(RectEccDesign, FailedLargeTrialAboveTheLimitComparesWithTheMinimum) {
-    // A tension force on a T with a narrow flange: the minimum A's leaves
-    // the large trial at x ≥ ξb·h0 and neither trial holds. The tension
-    // steel of the comparison is ρmin·b·h0, not a value of an earlier run.
-    CRectEccCompDesign design = Defaults();
-    design.N = 1000;
-    design.M = 400;
-    design.Calculate();
-    ASSERT_NEAR(design.AsL, 0.0022135, 1e-7);
-    design.N = -500;
-    design.shape = 2;
-    design.bfPrime = 0.2;
-    design.hfPrime = 0.4;
-    design.asPrime = 0.9;
-    design.Calculate();
-    EXPECT_FALSE(design.largeValid);
-    EXPECT_FALSE(design.smallValid);
-    EXPECT_GE(design.x, 0.0);
-    EXPECT_NEAR(design.AsS, 0.00035743, 1e-8);
-    EXPECT_DOUBLE_EQ(design.AsL, design.rhoMin * 0.4 * 0.55);
-    EXPECT_DOUBLE_EQ(design.As, design.AsL);
-    EXPECT_EQ(design.type, 3);
+TEST(RectEccDesign, InputsThatAdmitNoDesignGiveAMessageAndNoResult) {
+    struct Case {
+        const char* name;
+        std::function<void(CRectEccCompDesign&)> setup;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"NoForce", [](CRectEccCompDesign& d) { d.N = 0; }, "组合轴力须大于0"},
+        {"TensionForce", [](CRectEccCompDesign& d) { d.N = -500; }, "组合轴力须大于0"},
+        {"NegativeMoment", [](CRectEccCompDesign& d) { d.M = -1; }, "组合弯矩不能为负"},
+        {"NoHeight", [](CRectEccCompDesign& d) { d.h = 0; }, "截面尺寸须大于0"},
+        {"NoFlange",
+         [](CRectEccCompDesign& d) {
+             d.shape = 2;
+             d.hfPrime = 0;
+         },
+         "截面尺寸须大于0"},
+        {"CompressionSteelBeyondTheSection", [](CRectEccCompDesign& d) { d.asPrime = 0.9; },
+         "钢筋位置须满足 as + a's < h"},
+        {"InfiniteHeight", [](CRectEccCompDesign& d) { d.h = INFINITY; }, "输入的数值无效"},
+        {"NoDiameter", [](CRectEccCompDesign& d) { d.d = 0; }, "钢筋直径须大于0"},
+        {"UnknownSafetyClass", [](CRectEccCompDesign& d) { d.gamma0 = 0; }, "安全等级无效"},
+        {"NegativeGivenSteel",
+         [](CRectEccCompDesign& d) {
+             d.given = 1;
+             d.AsPrime = -Bars(2, 18);
+         },
+         "受压钢筋根数不能为负"},
+    };
+    for (const Case& c : cases) {
+        CRectEccCompDesign design = Defaults();
+        c.setup(design);
+        design.Calculate();
+        EXPECT_FALSE(design.hasResult) << c.name;
+        EXPECT_EQ(design.message, c.message) << c.name;
+        EXPECT_TRUE(design.messageIsWarning) << c.name;
+        EXPECT_EQ(design.n, std::nullopt) << c.name;
+    }
 }
 
-TEST(RectEccDesign, SymmetricNegativeAreaStands) {
-    // The concrete alone carries N = 1500 with M = 10: no minimum steel in
-    // symmetric mode, and the negative counts stand.
+TEST(RectEccDesign, SymmetricNoSteelNeededShowsTheMinimum) {
+    // The concrete alone carries N = 1500 with M = 10 (the moment about the
+    // tension steel gives −0.00159 m²): both sides take ρmin·b·h =
+    // 0.0022339·0.24 = 0.00053614, "按构造配筋".
     CRectEccCompDesign design = Defaults();
     design.mode = 1;
     design.N = 1500;
     design.M = 10;
     design.Calculate();
     EXPECT_EQ(design.type, 2);
-    EXPECT_NEAR(design.As, -0.00159303, 1e-8);
-    EXPECT_EQ(design.n, -4);
-    EXPECT_EQ(design.nPrime, -5);
+    EXPECT_NEAR(design.As, 0.00053614, 1e-8);
+    EXPECT_EQ(design.AsPrime, design.As);
+    EXPECT_EQ(design.n, 2);
+    EXPECT_EQ(design.nPrime, 3);
+    EXPECT_EQ(design.message, "钢筋按构造配筋");
 }
 
 TEST(RectEccDesign, EtaIsOneAtSlendernessFive) {
@@ -288,46 +314,143 @@ INSTANTIATE_TEST_SUITE_P(
         GivenCase{"SmallEccentricity", 2645, 119, 3, true, 1, 0.47, 0.00053614, 0.00010005, 2, 1},
         // x = 0.226 from the given A's, above 2·a's.
         GivenCase{"SumOfForces", 1000, 400, 4, false, 2, 0.2260342, 0.00190255, Bars(4, 18), 7, 4},
-        // Much A's: x = 0.059 ≤ 2·a's, designed without the compression steel.
-        GivenCase{"CompressionSteelNotReached", 1000, 400, 20, false, 2, 0.3190834, 0.00271907,
-                  Bars(20, 18), 9, 20},
-        // x from the given A's above ξb·h0: small eccentricity after all.
-        GivenCase{"LimitExceeded", 1800, 330, 1, true, 1, 0.28, 0.00053614, 0.00163072, 2, 7},
-        // No compression steel: x = 0.34 above the limit as well.
-        GivenCase{"NoCompressionSteel", 1000, 400, 0, true, 1, 0.18, 0.00053614, 0.00184830, 2, 8}),
+        // Much A's: f'sd·A's·(h0 − a's) = 712.5 > γ0·N·e = 687.73, x below 0:
+        // moments about A's, η·e0 = 0.4 + 0.55·9.8²/1400 = 0.43773,
+        // As = 1000·(0.43773 − 0.3 + 0.05)/(280000·0.5) = 0.00134093.
+        GivenCase{"CompressionSteelNotReached", 1000, 400, 20, false, 2, 0, 0.00134093,
+                  Bars(20, 18), 5, 20},
+        // One bar leaves x above ξb·h0: the asymmetric design, which is of
+        // large eccentricity; A's = (γ0·N·e − fcd·b·x·(h0 − x/2))/(f'sd·(h0 − a's))
+        // at x = 0.308 with η·e0 = 0.18333 + 0.55·9.8²/1400 = 0.22106,
+        // e = 0.47106: (847.91 − 673.26)/140000 = 0.0012475; As from the
+        // forces (1700.16 + 349.30 − 1800)/280000 = 0.00089093.
+        GivenCase{"LimitExceeded", 1800, 330, 1, false, 2, 0.308, 0.00089093, 0.00124750, 3, 5},
+        // No compression steel: the asymmetric design (x = 0.266, A's at its
+        // minimum), not a small-eccentricity design with x = 0.18.
+        GivenCase{"NoCompressionSteel", 1000, 400, 0, false, 2, 0.2662429, 0.0022135, 0.00053614, 8,
+                  3}),
     [](const ::testing::TestParamInfo<GivenCase>& info) { return std::string(info.param.name); });
 
-TEST(RectEccDesign, GivenSteelTooSmallForTheSectionGivesNoNumber) {
-    // The moment about the tension steel exceeds what the whole depth holds:
-    // no real x, so no tension steel and no bar count.
+TEST(RectEccDesign, GivenSteelTooSmallForTheSectionSaysWhatIsNeeded) {
+    // N = 3000, M = 1500 with 5 bars: x from that A's would pass h0 (the root
+    // of (E4) has no real value). The design with A's unknown, at x = ξb·h0:
+    // η·e0 = 0.5 + 0.55·9.8²/1400 = 0.53773, e = 0.78773,
+    // A's = (3000·0.78773 − 13800·0.4·0.308·0.396)/(280000·0.5) = 0.0120710,
+    // As = (13800·0.4·0.308 + 280000·0.012071 − 3000)/280000 = 0.0074287.
     CRectEccCompDesign design = Defaults();
     design.N = 3000;
-    design.M = 600;
+    design.M = 1500;
     design.given = 1;
-    design.AsPrime = Bars(1, 18);
-    design.nPrime = 1;
+    design.AsPrime = Bars(5, 18);
+    design.nPrime = 5;
     design.Calculate();
-    EXPECT_TRUE(std::isnan(design.x));
-    EXPECT_TRUE(std::isnan(design.As));
-    EXPECT_EQ(design.n, std::nullopt);
-    EXPECT_EQ(design.nPrime, 1);
     EXPECT_EQ(design.type, 2);
+    EXPECT_NEAR(design.x, 0.308, 1e-12);
+    EXPECT_NEAR(design.AsPrime, 0.0120710, 1e-7);
+    EXPECT_NEAR(design.As, 0.0074287, 1e-7);
+    EXPECT_EQ(design.nPrime, 48);
+    EXPECT_EQ(design.message, "受压钢筋不足，需要A's=0.01207 m²");
+    EXPECT_TRUE(design.messageIsWarning);
+    // 60 bars (0.0152681) are more than needed: x = 0.55 − √(0.3025 −
+    // 2·(2363.19 − 2137.54)/5520) = 0.080 < 2·a's, moments about A's:
+    // As = 3000·(0.53773 − 0.25)/(280000·0.5) = 0.0061656.
+    design.AsPrime = Bars(60, 18);
+    design.nPrime = 60;
+    design.Calculate();
+    EXPECT_EQ(design.type, 2);
+    EXPECT_NEAR(design.x, 0.080167, 1e-6);
+    EXPECT_NEAR(design.As, 0.0061656, 1e-7);
+    EXPECT_EQ(design.nPrime, 60);
+    EXPECT_TRUE(design.message.empty());
 }
 
-TEST(RectEccDesign, ZeroForceDoesNotCrash) {
+TEST(RectEccDesign, GivenSteelThresholdOfTheEccentricityTypedExactly) {
+    // l0/h = 3/0.6 = 5 (η = 1) and M/N = 165/1000 = 0.3·h0 = 0.3·0.55, both
+    // on their limits: the small-eccentricity notice.
     CRectEccCompDesign design = Defaults();
-    design.N = 0;
-    design.Calculate();
-    EXPECT_FALSE(std::isfinite(design.e0));
-    design.mode = 1;
-    design.Calculate();
+    design.l = 3;
+    design.restraint = 3;
+    design.N = 1000;
+    design.M = 165;
     design.given = 1;
+    design.AsPrime = Bars(4, 18);
     design.Calculate();
-    design.h = std::numeric_limits<double>::infinity();
-    design.given = 2;
-    design.mode = 2;
-    design.Calculate();  // the cubic's scan ends
-    SUCCEED();
+    EXPECT_EQ(design.eta, 1.0);
+    EXPECT_TRUE(design.smallEccNotice);
+    EXPECT_EQ(design.type, 1);
+    design.M = 166;
+    design.AsPrime = Bars(4, 18);
+    design.Calculate();
+    EXPECT_FALSE(design.smallEccNotice);
+}
+
+TEST(RectEccDesign, EtaThresholdTypedAsAUserTypesIt) {
+    // l0/h = 2.35/0.47 is 5.000000000000001 in binary; on the limit η = 1, so
+    // the design equals that of a shorter member (l = 2.0, l0/h < 5).
+    CRectEccCompDesign onLimit = Defaults();
+    onLimit.restraint = 3;
+    onLimit.l = 2.35;
+    onLimit.h = 0.47;
+    onLimit.hfPrime = 0.47;
+    onLimit.M = 300;
+    onLimit.Calculate();
+    CRectEccCompDesign shorter = onLimit;
+    shorter.l = 2.0;
+    shorter.Calculate();
+    EXPECT_EQ(onLimit.eta, 1.0);
+    EXPECT_DOUBLE_EQ(onLimit.AsPrime, shorter.AsPrime);
+    EXPECT_NEAR(onLimit.AsPrime, 0.00319, 5e-6);  // 0.00365 with η = 1.0016
+    EXPECT_DOUBLE_EQ(onLimit.As, shorter.As);
+}
+
+TEST(RectEccDesign, EveryTypedInputGivesAFiniteResultOrAMessage) {
+    // The ends of the plausible ranges of every input the dialog offers.
+    int cases = 0;
+    for (double N : {1.0, 500.0, 5000.0, 20000.0}) {
+        for (double M : {0.0, 50.0, 1500.0, 5000.0}) {
+            for (int bars : {-1, 0, 1, 5, 60, 300}) {  // −1: A's designed
+                for (int mode : {1, 2}) {
+                    for (int shape : {1, 2}) {
+                        for (int restraint : {1, 4}) {
+                            for (const char* concrete : {"C15", "C50", "C80"}) {
+                                CRectEccCompDesign design = Defaults();
+                                design.N = N;
+                                design.M = M;
+                                design.mode = shape == 2 ? 2 : mode;
+                                design.shape = shape;
+                                if (shape == 2) {
+                                    design.bfPrime = 1.5;
+                                    design.hfPrime = 0.2;
+                                }
+                                design.restraint = restraint;
+                                design.l = 20;
+                                design.concreteName = concrete;
+                                if (bars >= 0) {
+                                    design.given = 1;
+                                    design.AsPrime = Bars(bars, 18);
+                                    design.nPrime = bars;
+                                }
+                                design.Calculate();
+                                ++cases;
+                                SCOPED_TRACE(testing::Message()
+                                             << N << " " << M << " " << bars << " " << mode << " "
+                                             << shape << " " << restraint << " " << concrete);
+                                ASSERT_TRUE(design.hasResult);
+                                EXPECT_TRUE(std::isfinite(design.x) && design.x >= 0);
+                                EXPECT_TRUE(std::isfinite(design.As) && design.As > 0);
+                                EXPECT_TRUE(std::isfinite(design.AsPrime) && design.AsPrime >= 0);
+                                ASSERT_TRUE(design.n.has_value());
+                                ASSERT_TRUE(design.nPrime.has_value());
+                                EXPECT_GE(*design.n, 0);
+                                EXPECT_GE(*design.nPrime, 0);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 4 * 4 * 6 * 2 * 2 * 2 * 3);
 }
 
 struct CubicCase {
@@ -360,6 +483,48 @@ INSTANTIATE_TEST_SUITE_P(
         CubicCase{"NotANumber", 0, 0, std::nan(""), 0, 1.0, 0},
         CubicCase{"HugeLimitEnds", 0, 0, 1, -0.505, 1e300, 0.5}),
     [](const ::testing::TestParamInfo<CubicCase>& info) { return std::string(info.param.name); });
+
+// The scan in steps of 0.01 that the root search replaces: the lower end of
+// the step of the last strict sign change.
+double ScanCubic(double a3, double a2, double a1, double a0, double X) {
+    double xc = 0, previous = a0, root = 0;
+    for (long step = 0; step < 1000000; ++step) {
+        xc += 0.01;
+        const double f = ((a3 * xc + a2) * xc + a1) * xc + a0;
+        if (!(xc < X)) break;
+        if (previous * f < 0) root = xc;
+        previous = f;
+    }
+    return root > 0.01 ? root - 0.01 : root;
+}
+
+TEST(RectEccCubic, SameRootsAsTheScan) {
+    // Cubics with roots spread over (0, 2) and a few outside, as the small
+    // eccentricity produces them.
+    std::mt19937 random(12345);
+    std::uniform_real_distribution<double> root(-0.5, 2.5);
+    std::uniform_real_distribution<double> scale(0.1, 5000);
+    for (int i = 0; i < 3000; ++i) {
+        const double r1 = root(random), r2 = root(random), r3 = root(random), k = scale(random);
+        const double a3 = k, a2 = -k * (r1 + r2 + r3), a1 = k * (r1 * r2 + r1 * r3 + r2 * r3),
+                     a0 = -k * r1 * r2 * r3;
+        EXPECT_NEAR(CRectEccCompDesign::SolveCubic(a3, a2, a1, a0, 2.0),
+                    ScanCubic(a3, a2, a1, a0, 2.0), 1e-9)
+            << r1 << " " << r2 << " " << r3;
+    }
+}
+
+TEST(RectEccDesign, HugeSectionEndsAtOnce) {
+    // h = 1e6 m: the small-eccentricity cubic has its root far below 2·h; no
+    // scan over the height (this took 1 000 000 steps).
+    CRectEccCompDesign design = Defaults();
+    design.h = 1e6;
+    design.hfPrime = 1e6;
+    design.Calculate();
+    EXPECT_TRUE(design.hasResult);
+    EXPECT_TRUE(std::isfinite(design.x));
+    EXPECT_TRUE(std::isfinite(design.As));
+}
 
 TEST(RectEccDesign, CentroidDistanceOfTheCrackCheck) {
     CRectEccCompDesign design = Defaults();

@@ -1,3 +1,5 @@
+#include "dialogs/rect_ecc_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,11 +7,9 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "dialogs/rect_ecc_dlg.h"
+#include "cli_support.h"
 #include "forms/hint_tooltip.h"
 #include "res/rect_ecc_template.h"
-
-#include "cli_support.h"
 
 namespace {
 
@@ -25,8 +25,15 @@ protected:
     void SetUp() override { dialog.Create(); }
     std::string Text(int id) const { return dialog.GetDlgItemText(id); }
     Results Shown() const {
-        return {Text(IDC_X),       Text(IDC_TYPE),   Text(IDC_AS_PRIME_AREA), Text(IDC_N_PRIME),
-                Text(IDC_AS_AREA), Text(IDC_N_BARS), Text(IDC_W)};
+        return {Text(IDC_X),       Text(IDC_TYPE),    Text(IDC_AS_PRIME_AREA),
+                Text(IDC_N_PRIME), Text(IDC_AS_AREA), Text(IDC_N_BARS),
+                Text(IDC_W)};
+    }
+
+    // The last message shown, empty for none.
+    std::string LastMessage() const {
+        const auto texts = host.MessageTexts();
+        return texts.empty() ? std::string() : texts.back();
     }
 
     forms::RecordingHost host;
@@ -37,12 +44,23 @@ const Results kDefaults = {"0.470", "小偏心", "0.00010", "1", "0.00054", "2",
 
 TEST_F(RectEccDialog, OpensWithTheDefaultsComputed) {
     EXPECT_EQ(dialog.GetTemplate().caption, "矩形截面偏心受压构件(单位:kN、MPa、m)");
-    const std::map<int, std::string> inputs = {
-        {IDC_N, "2645"}, {IDC_M, "119"},   {IDC_MS, "500"},    {IDC_ML, "350"},
-        {IDC_NS, "2000"}, {IDC_BF, "1.5"}, {IDC_B, "0.4"},     {IDC_H, "0.6"},
-        {IDC_HF, "0.4"},  {IDC_LENGTH, "8.4"}, {IDC_AS, "0.05"}, {IDC_AS_PRIME, "0.05"},
-        {IDC_SAFETY, "大中桥、重要小桥"}, {IDC_RESTRAINT, "一固一铰"}, {IDC_CONCRETE, "C30"},
-        {IDC_D, "20"}, {IDC_D_PRIME, "18"}};
+    const std::map<int, std::string> inputs = {{IDC_N, "2645"},
+                                               {IDC_M, "119"},
+                                               {IDC_MS, "500"},
+                                               {IDC_ML, "350"},
+                                               {IDC_NS, "2000"},
+                                               {IDC_BF, "1.5"},
+                                               {IDC_B, "0.4"},
+                                               {IDC_H, "0.6"},
+                                               {IDC_HF, "0.4"},
+                                               {IDC_LENGTH, "8.4"},
+                                               {IDC_AS, "0.05"},
+                                               {IDC_AS_PRIME, "0.05"},
+                                               {IDC_SAFETY, "大中桥、重要小桥"},
+                                               {IDC_RESTRAINT, "一固一铰"},
+                                               {IDC_CONCRETE, "C30"},
+                                               {IDC_D, "20"},
+                                               {IDC_D_PRIME, "18"}};
     for (const auto& [id, text] : inputs) EXPECT_EQ(Text(id), text) << id;
     EXPECT_EQ(Shown(), kDefaults);
     EXPECT_TRUE(host.MessageTexts().empty());
@@ -98,9 +116,11 @@ TEST_F(RectEccDialog, SymmetricReinforcement) {
     ASSERT_TRUE(dialog.UserClick(IDC_SYMMETRIC));
     EXPECT_EQ(Shown(), (Results{"0.441", "小偏心", "0.00014", "1", "0.00014", "1", "3.166"}));
     // A new grade recomputes in symmetric mode: with "C40" the concrete
-    // alone suffices and the negative areas and counts stand.
+    // alone suffices (−0.00131 m²), so both sides take the minimum
+    // ρmin·b·h = 45·1.65/280 %·0.24 = 0.00064 and the message says so.
     ASSERT_TRUE(dialog.UserSelectText(IDC_CONCRETE, "C40"));
-    EXPECT_EQ(Shown(), (Results{"0.379", "小偏心", "-0.00131", "-4", "-0.00131", "-3", "0.000"}));
+    EXPECT_EQ(Shown(), (Results{"0.379", "小偏心", "0.00064", "3", "0.00064", "3", "0.714"}));
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"钢筋按构造配筋"});
     ASSERT_TRUE(dialog.UserClick(IDC_ASYMMETRIC));
     ASSERT_TRUE(dialog.UserSelectText(IDC_CONCRETE, "C30"));
     EXPECT_EQ(Shown(), kDefaults);
@@ -152,18 +172,18 @@ TEST_F(RectEccDialog, TypedCompressionBarCountOfALargeEccentricityMember) {
     // Four bars of 18 mm: x from that A's, As from the sum of forces.
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "4"));
     EXPECT_EQ(Shown(), (Results{"0.226", "大偏心", "0.00102", "4", "0.00190", "7", "0.226"}));
-    // Twenty bars: x ≤ 2·a's, designed without the compression steel.
+    // Twenty bars: more than needed, x below 2·a's: moments about A's.
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "20"));
-    EXPECT_EQ(Shown(), (Results{"0.319", "大偏心", "0.00509", "20", "0.00272", "9", "0.144"}));
-    // One bar leaves x above ξb·h0 for N = 1800, M = 330: small eccentricity.
+    EXPECT_EQ(Shown(), (Results{"0.000", "大偏心", "0.00509", "20", "0.00134", "5", "0.339"}));
+    // One bar leaves x above ξb·h0 for N = 1800, M = 330: the given steel is
+    // short, the design with A's unknown is shown (large eccentricity).
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "1800"));
     ASSERT_TRUE(dialog.UserSetText(IDC_M, "330"));
-    EXPECT_TRUE(host.MessageTexts().empty());
+    const size_t before = host.MessageTexts().size();
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "1"));
-    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{kNotice});
-    EXPECT_EQ(Text(IDC_TYPE), "小偏心");
-    EXPECT_EQ(Text(IDC_X), "0.280");
-    EXPECT_EQ(Text(IDC_N_PRIME), "7");
+    ASSERT_EQ(host.MessageTexts().size(), before + 1);
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.00125 m²");
+    EXPECT_EQ(Shown(), (Results{"0.308", "大偏心", "0.00125", "5", "0.00089", "3", "0.510"}));
     // An ordinary edit designs A's again.
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "1000"));
     ASSERT_TRUE(dialog.UserSetText(IDC_M, "400"));
@@ -171,16 +191,22 @@ TEST_F(RectEccDialog, TypedCompressionBarCountOfALargeEccentricityMember) {
 }
 
 TEST_F(RectEccDialog, GivenCompressionSteelThatTheSectionCannotHold) {
-    // N = 3000, M = 600 with one bar: no real compression zone; the
-    // undefined areas show as such and their counts stay empty.
+    // N = 3000, M = 600 with two bars: no real compression zone for that A's
+    // (it showed nan); the required A's is shown, and the message says so.
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "3000"));
     ASSERT_TRUE(dialog.UserSetText(IDC_M, "600"));
     ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "2"));
-    EXPECT_NE(Text(IDC_X).find("nan"), std::string::npos) << Text(IDC_X);
-    EXPECT_NE(Text(IDC_AS_AREA).find("nan"), std::string::npos) << Text(IDC_AS_AREA);
-    EXPECT_EQ(Text(IDC_N_BARS), "");
-    EXPECT_EQ(Text(IDC_N_PRIME), "2");
-    EXPECT_EQ(Text(IDC_TYPE), "大偏心");
+    EXPECT_EQ(Shown(), (Results{"0.308", "大偏心", "0.00564", "23", "0.00100", "4", "0.454"}));
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.00564 m²");
+}
+
+TEST_F(RectEccDialog, NegativeTypedCountsAreRefused) {
+    ASSERT_TRUE(dialog.UserSetText(IDC_N_BARS, "-3"));
+    EXPECT_EQ(Shown(), kDefaults);
+    ASSERT_TRUE(dialog.UserSetText(IDC_N_PRIME, "-3"));
+    EXPECT_EQ(Shown(), kDefaults);
+    EXPECT_EQ(host.MessageTexts(),
+              (std::vector<std::string>{"钢筋根数不能为负", "钢筋根数不能为负"}));
 }
 
 TEST_F(RectEccDialog, NonRectangularSection) {
@@ -223,18 +249,24 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
     EXPECT_EQ(Shown(), (Results{"0.450", "小偏心", "0.00055", "3", "0.00054", "2", "0.847"}));
     ASSERT_TRUE(dialog.UserSelectText(IDC_RESTRAINT, "一固一铰"));
     // A diameter list whose typing field matches no entry reads as 0 mm on
-    // the next recomputation: the counts cannot be computed.
+    // the next recomputation: no design, and the message says why.
     ASSERT_TRUE(dialog.UserSetText(IDC_D, "abc"));
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "2645"));
-    EXPECT_EQ(Text(IDC_N_BARS), "");
-    EXPECT_EQ(Text(IDC_AS_AREA), "0.00054");
+    EXPECT_EQ(Shown(), Results(7, ""));
+    EXPECT_EQ(LastMessage(), "钢筋直径须大于0");
     ASSERT_TRUE(dialog.UserSelectText(IDC_D, "20"));
-    // No axial force: infinite eccentricity, no crash.
+    // No axial force: no design, and the message says why.
     ASSERT_TRUE(dialog.UserSetText(IDC_N, ""));
-    EXPECT_EQ(Text(IDC_AS_PRIME_AREA), "inf");
-    EXPECT_EQ(Text(IDC_N_PRIME), "");
+    EXPECT_EQ(Shown(), Results(7, ""));
+    EXPECT_EQ(LastMessage(), "组合轴力须大于0");
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "2645."));
     EXPECT_EQ(Shown(), kDefaults);
+}
+
+// The last message of a report, empty for none.
+std::string LastMessage(const nlohmann::json& report) {
+    const nlohmann::json& messages = report["messages"];
+    return messages.empty() ? std::string() : messages.back().get<std::string>();
 }
 
 nlohmann::json RunCli(const std::vector<std::string>& args) {
@@ -244,8 +276,8 @@ nlohmann::json RunCli(const std::vector<std::string>& args) {
 TEST(RectEccCli, JsonShowsTheDefaultsAndTheSymmetricDesign) {
     nlohmann::json report = RunCli({});
     const std::map<std::string, std::string> expected = {
-        {"1172", "小偏心"}, {"1102", "0.470"}, {"1169", "0.00010"}, {"1168", "1"},
-        {"1163", "0.00054"}, {"1165", "2"},    {"1106", "0.847"}};
+        {"1172", "小偏心"},  {"1102", "0.470"}, {"1169", "0.00010"}, {"1168", "1"},
+        {"1163", "0.00054"}, {"1165", "2"},     {"1106", "0.847"}};
     for (const auto& [id, text] : expected) {
         EXPECT_EQ(report["controls"][id]["text"], text) << id;
     }
@@ -259,6 +291,34 @@ TEST(RectEccCli, JsonShowsTheDefaultsAndTheSymmetricDesign) {
     report = RunCli({"1168=3"});
     EXPECT_EQ(report["messages"], nlohmann::json::array({kNotice}));
     EXPECT_EQ(report["controls"]["1168"]["text"], "1");
+}
+
+TEST(RectEccCli, TypedCompressionBarsWithoutAnUndefinedResult) {
+    // N = 3000, M = 1500 with 5 bars showed x = As = "-nan": now the A's the
+    // design needs, (3000·0.78773 − 673.25)/140000 = 0.01207, and the message.
+    nlohmann::json report = RunCli({"N=3000", "M=1500", "nc=5"});
+    EXPECT_EQ(report["controls"]["1102"]["text"], "0.308");
+    EXPECT_EQ(report["controls"]["1169"]["text"], "0.01207");
+    EXPECT_EQ(report["controls"]["1168"]["text"], "48");
+    EXPECT_EQ(report["controls"]["1163"]["text"], "0.00743");
+    EXPECT_EQ(LastMessage(report), "受压钢筋不足，需要A's=0.01207 m²");
+}
+
+TEST(RectEccCli, SlendernessOnTheLimitAmplifiesNothing) {
+    // l0/h = 2.35/0.47 = 5 as typed: η = 1 (A's was 0.00365 with η > 1).
+    const nlohmann::json report = RunCli({"1146=两铰", "1147=2.35", "1096=0.47", "1093=300"});
+    EXPECT_EQ(report["controls"]["1169"]["text"], "0.00319");
+}
+
+TEST(RectEccCli, NoSteelNeededShowsTheMinimum) {
+    // T section, the sum of forces gives As = −0.00025: ρmin·b·h0 =
+    // 0.00223393·0.4·0.7 = 0.00063, 2 bars of 20, and the crack width with it.
+    const nlohmann::json report = RunCli({"1183", "1093=800", "1096=0.8", "1101=0.1", "1097=0.2"});
+    EXPECT_EQ(report["controls"]["1172"]["text"], "大偏心");
+    EXPECT_EQ(report["controls"]["1163"]["text"], "0.00063");
+    EXPECT_EQ(report["controls"]["1165"]["text"], "2");
+    EXPECT_EQ(report["controls"]["1106"]["text"], "0.524");
+    EXPECT_EQ(LastMessage(report), "受拉钢筋按构造配筋");
 }
 
 }  // namespace

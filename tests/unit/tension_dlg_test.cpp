@@ -1,13 +1,13 @@
+#include "dialogs/tension_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "dialogs/tension_dlg.h"
-#include "res/tension_template.h"
-
 #include "cli_support.h"
+#include "res/tension_template.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override { dialog.Create(); }
     std::string Text(int id) const { return dialog.GetDlgItemText(id); }
     ResultTexts Results() const {
-        return {Text(IDC_ECCENTRICITY_TYPE), Text(IDC_ZONE_HEIGHT), Text(IDC_COMP_AREA),
+        return {Text(IDC_ECCENTRICITY_TYPE), Text(IDC_ZONE_HEIGHT),  Text(IDC_COMP_AREA),
                 Text(IDC_COMP_BAR_COUNT),    Text(IDC_TENSION_AREA), Text(IDC_TENSION_BAR_COUNT),
                 Text(IDC_CRACK_WIDTH)};
     }
@@ -46,24 +46,38 @@ protected:
         return nullptr;
     }
 
+    // The last message shown, empty for none.
+    std::string LastMessage() const {
+        const auto texts = host.MessageTexts();
+        return texts.empty() ? std::string() : texts.back();
+    }
+
     forms::RecordingHost host;
     dialogs::CRectTensionDlg dialog{&host};
 };
 
-// The formatting's text of an undefined value; its sign is the platform's.
-bool IsNanText(const std::string& text) { return text == "nan" || text == "-nan"; }
-
-const ResultTexts kDefaults{"大偏心", "0.308", "0.00054", "3", "0.01605", "52", "0.141"};
+// x from the moments about As once A's is at its minimum (0.308 and As
+// 0.01605 with x left at ξb·h0).
+const ResultTexts kDefaults{"大偏心", "0.145", "0.00054", "3", "0.01285", "41", "0.176"};
+const ResultTexts kSymmetric{"大偏心", "0.145", "0.01285", "51", "0.01285", "41", "0.176"};
 
 TEST_F(TensionDialog, OpensWithDefaultsAndComputedResults) {
     EXPECT_EQ(dialog.GetTemplate().caption, "矩形截面偏心受拉构件(单位:kN、MPa、m)");
-    const std::pair<int, const char*> inputs[] = {
-        {IDC_WIDTH, "0.4"},         {IDC_HEIGHT, "0.6"},         {IDC_LENGTH, "8.4"},
-        {IDC_MOMENT, "1119"},       {IDC_AXIAL_FORCE, "2645"},   {IDC_SHORT_AXIAL, "2300"},
-        {IDC_LONG_AXIAL, "2000"},   {IDC_SHORT_MOMENT, "800"},   {IDC_TENSION_COVER, "0.05"},
-        {IDC_COMP_COVER, "0.05"},   {IDC_SAFETY_CLASS, "大中桥、重要小桥"},
-        {IDC_RESTRAINT, "一固一铰"}, {IDC_CONCRETE, "C30"},       {IDC_TENSION_DIAMETER, "20"},
-        {IDC_COMP_DIAMETER, "18"}};
+    const std::pair<int, const char*> inputs[] = {{IDC_WIDTH, "0.4"},
+                                                  {IDC_HEIGHT, "0.6"},
+                                                  {IDC_LENGTH, "8.4"},
+                                                  {IDC_MOMENT, "1119"},
+                                                  {IDC_AXIAL_FORCE, "2645"},
+                                                  {IDC_SHORT_AXIAL, "2300"},
+                                                  {IDC_LONG_AXIAL, "2000"},
+                                                  {IDC_SHORT_MOMENT, "800"},
+                                                  {IDC_TENSION_COVER, "0.05"},
+                                                  {IDC_COMP_COVER, "0.05"},
+                                                  {IDC_SAFETY_CLASS, "大中桥、重要小桥"},
+                                                  {IDC_RESTRAINT, "一固一铰"},
+                                                  {IDC_CONCRETE, "C30"},
+                                                  {IDC_TENSION_DIAMETER, "20"},
+                                                  {IDC_COMP_DIAMETER, "18"}};
     for (const auto& [id, text] : inputs) EXPECT_EQ(Text(id), text) << id;
     EXPECT_EQ(dialog.GetCount(IDC_CONCRETE), 14);
     EXPECT_EQ(dialog.GetCount(IDC_COMP_DIAMETER), 14);
@@ -86,16 +100,16 @@ TEST_F(TensionDialog, OpensWithDefaultsAndComputedResults) {
 TEST(TensionCli, DefaultsAsJson) {
     const auto controls = cli_test::RunJson("tension")["controls"];
     EXPECT_EQ(controls["1172"]["text"], "大偏心");
-    EXPECT_EQ(controls["1102"]["text"], "0.308");
-    EXPECT_EQ(controls["1163"]["text"], "0.01605");
-    EXPECT_EQ(controls["1165"]["text"], "52");
+    EXPECT_EQ(controls["1102"]["text"], "0.145");
+    EXPECT_EQ(controls["1163"]["text"], "0.01285");
+    EXPECT_EQ(controls["1165"]["text"], "41");
     EXPECT_EQ(controls["1168"]["text"], "3");
-    EXPECT_EQ(controls["1106"]["text"], "0.141");
+    EXPECT_EQ(controls["1106"]["text"], "0.176");
 }
 
 TEST_F(TensionDialog, SymmetricAndBack) {
     ASSERT_TRUE(dialog.UserClick(IDC_SYMMETRIC));
-    ExpectResults({"大偏心", "0.308", "0.01605", "64", "0.01605", "52", ""});
+    ExpectResults(kSymmetric);
     ASSERT_TRUE(dialog.UserClick(IDC_ASYMMETRIC));
     ExpectResults(kDefaults);
 }
@@ -122,7 +136,7 @@ TEST_F(TensionDialog, AxialTensionDisablesTheMomentAndTheAsymmetricChoice) {
     EXPECT_TRUE(dialog.IsWindowEnabled(IDC_MOMENT));
     EXPECT_TRUE(dialog.IsWindowEnabled(IDC_MOMENT_LABEL));
     EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_SYMMETRIC));
-    ExpectResults({"大偏心", "0.308", "0.01605", "64", "0.01605", "52", ""});
+    ExpectResults(kSymmetric);
     ASSERT_TRUE(dialog.UserClick(IDC_ASYMMETRIC));
     ExpectResults(kDefaults);
 }
@@ -137,9 +151,11 @@ TEST_F(TensionDialog, TypedCompressionBarsDesignAsOnce) {
     // the next change elsewhere designs A's again
     ASSERT_TRUE(dialog.UserSetText(IDC_LONG_AXIAL, "2000"));
     ExpectResults(kDefaults);
-    // fewer bars than the minimum: As for that A's, then A's raised to its minimum
+    EXPECT_TRUE(host.MessageTexts().empty());
+    // fewer bars than the design needs (its minimum): the design, and why
     ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "1"));
-    ExpectResults({"大偏心", "0.163", "0.00054", "3", "0.01292", "42", ""});
+    ExpectResults(kDefaults);
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"受压钢筋不足，需要A's=0.00054 m²"});
     ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "abc"));  // reads as 0 bars
     EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "3");
 }
@@ -147,9 +163,9 @@ TEST_F(TensionDialog, TypedCompressionBarsDesignAsOnce) {
 TEST_F(TensionDialog, TypedTensionBarsHaveNoEffect) {
     ASSERT_TRUE(dialog.UserSetText(IDC_TENSION_BAR_COUNT, "99"));
     EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "99");
-    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.01605");
+    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.01285");
     ASSERT_TRUE(dialog.UserSetText(IDC_MOMENT, "1119"));
-    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "52");
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "41");
 }
 
 TEST_F(TensionDialog, EccentricityCases) {
@@ -175,26 +191,43 @@ TEST_F(TensionDialog, GivenCompressionSteelUsesTheMainEccentricityTest) {
     EXPECT_EQ(Text(IDC_TENSION_AREA), "0.00882");
 }
 
-TEST_F(TensionDialog, DegenerateInputsDoNotCrash) {
-    // no axial force: e0 infinite, the lever times the force undefined
+TEST_F(TensionDialog, InputsThatAdmitNoDesignShowAMessageAndNoResult) {
+    // no axial force: no design, a message, every result box empty
     dialog.UserSetText(IDC_AXIAL_FORCE, "0");
-    EXPECT_TRUE(IsNanText(Text(IDC_TENSION_AREA))) << Text(IDC_TENSION_AREA);
-    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
-    EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "");
+    ExpectResults({"", "", "", "", "", "", ""});
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "");
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"组合轴力须大于0"});
     dialog.UserSetText(IDC_AXIAL_FORCE, "2645");
     ExpectResults(kDefaults);
-    // a diameter that reads as 0: no bar count
+    // a diameter that reads as 0
     dialog.UserSetText(IDC_TENSION_DIAMETER, "?");
     dialog.UserSetText(IDC_WIDTH, "0.4");
-    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
-    EXPECT_EQ(Text(IDC_TENSION_AREA), "0.01605");
-    // no root in the given-A's branch: the areas are no numbers
+    EXPECT_EQ(Text(IDC_TENSION_AREA), "");
+    EXPECT_EQ(LastMessage(), "钢筋直径须大于0");
+    // one bar against Md = 4000: the bars the design needs, and the message
     dialog.UserSelectText(IDC_TENSION_DIAMETER, "20");
     dialog.UserSetText(IDC_MOMENT, "4000");
     dialog.UserSetText(IDC_COMP_BAR_COUNT, "1");
-    EXPECT_TRUE(IsNanText(Text(IDC_TENSION_AREA))) << Text(IDC_TENSION_AREA);
-    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
-    EXPECT_TRUE(host.MessageTexts().empty());
+    ExpectResults({"大偏心", "0.308", "0.01904", "75", "0.03456", "110", "0.065"});
+    EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.01904 m²");
+}
+
+TEST(TensionCli, TypedCompressionBarsAreCheckedAgainstTheNeed) {
+    // symmetric: 10 bars are short of 0.01285 on each side; both stay equal
+    nlohmann::json report = cli_test::RunJson("tension", {"1137", "1168=10"});
+    EXPECT_EQ(report["controls"]["1169"]["text"], "0.01285");
+    EXPECT_EQ(report["controls"]["1163"]["text"], "0.01285");
+    EXPECT_EQ(report["messages"], nlohmann::json::array({"受压钢筋不足，需要A's=0.01285 m²"}));
+    // small eccentricity: 2 bars against A's = 2645·0.21219/140000 = 0.00401
+    report = cli_test::RunJson("tension", {"1093=100", "1168=2"});
+    EXPECT_EQ(report["controls"]["1169"]["text"], "0.00401");
+    EXPECT_EQ(report["controls"]["1168"]["text"], "16");
+    EXPECT_EQ(report["messages"], nlohmann::json::array({"受压钢筋不足，需要A's=0.00401 m²"}));
+    // large eccentricity, Nd = 100, Md = 300: x = 0.070 < 2·a's, As by the
+    // moments about A's = 100·3.25/(280000·0.5) = 0.00232 (was 0.00697)
+    report = cli_test::RunJson("tension", {"1139=100", "1093=300"});
+    EXPECT_EQ(report["controls"]["1102"]["text"], "0.070");
+    EXPECT_EQ(report["controls"]["1163"]["text"], "0.00232");
 }
 
 }  // namespace
