@@ -103,7 +103,7 @@ void EndMainLoop() {
 CMainBarDlg::CMainBarDlg(TrayMode trayMode) {
     // A frame without caption or border, always on top, with a task-bar
     // button of its own.
-    Create(nullptr, wxID_ANY, wxTheApp ? wxTheApp->GetAppName() : wxString("tavrin"),
+    Create(nullptr, wxID_ANY, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Tavrin"),
            wxDefaultPosition, wxSize(kStripWidth, kStripHeight), wxBORDER_NONE | wxSTAY_ON_TOP);
     m_trayAvailable = trayMode == TrayMode::Detect ? wxTaskBarIcon::IsAvailable()
                                                    : trayMode == TrayMode::Available;
