@@ -208,6 +208,9 @@ void CMainBarDlg::OnAbout() {
 }
 
 void CMainBarDlg::RunModalOverStrip(const std::function<void()>& run) {
+    // The clicked button goes unlit as its dialog opens: the strip lies
+    // disabled under the dialog and hears nothing of the pointer.
+    for (CHoverButton* button : m_buttons) button->ResetLook();
     Disable();
     run();
     Enable();

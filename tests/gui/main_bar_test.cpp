@@ -217,6 +217,40 @@ TEST_F(MainBar, HoveringAButtonShowsItsHint) {
     EXPECT_FALSE(strip->Button(1041)->Hint().IsHintShown());
 }
 
+// A click opens the calculator; the strip lies disabled under it and hears
+// nothing of the pointer, yet the clicked button must not stay lit.
+TEST_F(MainBar, ClickedButtonIsUnlitWhileItsDialogIsOpen) {
+    Open();
+    shell::CHoverButton* button = strip->Button(1041);
+    MoveTo(CentreOf(1041));
+    ASSERT_TRUE(button->IsHover());
+    bool checked = false;
+    bool litAsItOpens = true;
+    bool litWithThePointerAway = true;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dialog = ModalDialog();
+        if (dialog == nullptr || checked) return;
+        probe.Stop();
+        gui_test::Pump(200);
+        litAsItOpens = button->IsHover();
+        MoveTo(dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+        gui_test::Pump(300);
+        litWithThePointerAway = button->IsHover();
+        checked = true;
+        dialog->EndModal(wxID_CANCEL);
+    });
+    probe.Start(50);
+    mouse.MouseClick();
+    EXPECT_TRUE(gui_test::PumpUntil([&] { return checked; }, 5000));
+    probe.Stop();
+    EXPECT_FALSE(litAsItOpens);
+    EXPECT_FALSE(litWithThePointerAway);
+    gui_test::Pump(100);
+    EXPECT_FALSE(button->IsHover());
+    EXPECT_FALSE(button->HasCapture());
+}
+
 // How a test ends the program: the way the user asks for the exit.
 enum class ExitBy { TrayMenu, CloseButton };
 
