@@ -12,6 +12,7 @@
 #include "dialogs/registry.h"
 #include "shell/about_box.h"
 #include "shell/hover_button.h"
+#include "shell/menu_look.h"
 #include "shell/toolbar_art.h"
 #include "shell/tray_icon.h"
 #include "shell/wx_dialog_host.h"
@@ -185,6 +186,8 @@ wxMenu* CMainBarDlg::CreateTrayMenu() {
     auto* menu = new wxMenu;
     menu->Append(ToMenuId(ID_SHOW_HIDE), FromUtf8(kMenuShowHide));
     menu->Append(ToMenuId(ID_EXIT), FromUtf8(kMenuExit));
+    // Two plain commands: no room kept for check marks or pictures.
+    DropToggleColumn(*menu);
     return menu;
 }
 

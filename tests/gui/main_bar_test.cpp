@@ -18,6 +18,7 @@
 #include "res/toolbar_ids.h"
 #include "shell/form_view.h"
 #include "shell/hover_button.h"
+#include "shell/menu_look.h"
 #include "shell/tray_icon.h"
 #include "shell/wx_dialog_host.h"
 #include "shell/wx_text.h"
@@ -117,6 +118,17 @@ TEST_F(MainBar, TrayIconAndItsMenu) {
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(0)->GetItemLabelText()), "显示/隐藏");
     EXPECT_EQ(shell::FromMenuId(menu->FindItemByPosition(1)->GetId()), ID_EXIT);
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(1)->GetItemLabelText()), "退出");
+    // Plain commands, and no empty column at the left kept for check marks
+    // or pictures.
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_FALSE(item->GetBitmapBundle().IsOk());
+    }
+    EXPECT_FALSE(shell::KeepsToggleColumn(*menu));
+    // (GTK keeps the column in an ordinary menu.)
+    wxMenu ordinary;
+    ordinary.Append(wxID_HIGHEST + 10, "x");
+    EXPECT_TRUE(shell::KeepsToggleColumn(ordinary));
 }
 
 // A right click on the tray icon opens the menu at the pointer; choosing
