@@ -34,18 +34,21 @@ constexpr const char* kOkLabel = "确定";
 
 std::unique_ptr<wxGenericMessageDialog> CTrelvanApp::CreateAlreadyRunningBox() {
     // The generic box, as every message box of the program: it carries the
-    // information icon (the GTK box shows none) and takes the OK text.
+    // information icon (the GTK box shows none) and takes the OK text. It
+    // makes its window when shown, centred on the screen (without a window
+    // manager nothing else would place it).
     auto box = std::make_unique<wxGenericMessageDialog>(
         nullptr, shell::FromUtf8(res::toolbar::kAlreadyRunning),
         wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : shell::FromUtf8(kDisplayName),
-        wxOK | wxICON_INFORMATION);
+        wxOK | wxICON_INFORMATION | wxCENTRE);
     box->SetOKLabel(shell::FromUtf8(kOkLabel));
     return box;
 }
 
 bool CTrelvanApp::OnInit() {
     // The application's name is the launcher's file name without extension
-    // (wx takes it from argv[0]); the lock is named by it and by the user.
+    // (wx takes it from argv[0]); the lock is named by it, by the user and
+    // (inside the lock) by the display. Titles show the display name.
     SetAppDisplayName(shell::FromUtf8(kDisplayName));
     m_lock = std::make_unique<shell::InstanceLock>(
         res::toolbar::InstanceLockName(shell::ToUtf8(GetAppName()), shell::ToUtf8(wxGetUserId())));
@@ -53,7 +56,6 @@ bool CTrelvanApp::OnInit() {
     // not at all.
     if (m_lock->IsAnotherRunning()) {
         const std::unique_ptr<wxGenericMessageDialog> box = CreateAlreadyRunningBox();
-        box->Centre();  // no window manager places it otherwise
         box->ShowModal();
         m_refused = true;
         return true;  // OnRun ends at once with its own status

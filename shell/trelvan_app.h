@@ -28,12 +28,12 @@ public:
     ~CTrelvanApp() override;
 
     bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
 
     // The box of a refused start: "程序已经运行!", the information icon, a
     // "确定" button, the program's display name as its title.
     static std::unique_ptr<wxGenericMessageDialog> CreateAlreadyRunningBox();
-    int OnRun() override;
-    int OnExit() override;
 
 private:
     std::unique_ptr<shell::InstanceLock> m_lock;
