@@ -11,6 +11,9 @@
 namespace shell {
 namespace {
 
+// How often a lit button looks whether the pointer is still over it.
+constexpr int kLeaveCheckMs = 100;
+
 // The edges of a classic push button.
 const wxColour kEdgeLight(255, 255, 255);
 const wxColour kEdgeShadow(128, 128, 128);
@@ -56,6 +59,8 @@ bool CHoverButton::Create(wxWindow* parent, wxWindowID id, const wxRect& rect) {
     Bind(wxEVT_LEAVE_WINDOW, &CHoverButton::OnLeave, this);
     Bind(wxEVT_KILL_FOCUS, &CHoverButton::OnKillFocus, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CHoverButton::OnCaptureLost, this);
+    leaveCheck_.SetOwner(this);
+    Bind(wxEVT_TIMER, &CHoverButton::OnLeaveCheck, this, leaveCheck_.GetId());
     return true;
 }
 
@@ -156,16 +161,34 @@ bool CHoverButton::PointIsOverThis(const wxPoint& clientPoint) const {
 }
 
 void CHoverButton::SetHover(bool hover) {
+    if (hover) {
+        if (!leaveCheck_.IsRunning()) leaveCheck_.Start(kLeaveCheckMs);
+    } else {
+        leaveCheck_.Stop();
+    }
     if (m_bHover == (hover ? 1 : 0)) return;
     m_bHover = hover ? 1 : 0;
     Refresh();
+}
+
+void CHoverButton::OnLeaveCheck(wxTimerEvent&) {
+    // Disabled (its window under a modal dialog) or hidden: no lit look, no
+    // press that could still end in a click.
+    if (!IsEnabled() || !IsShownOnScreen()) {
+        ResetLook();
+        return;
+    }
+    if (PointIsOverThis(ScreenToClient(wxGetMousePosition()))) return;
+    SetHover(false);
+    // A held press keeps the capture, so its release is still seen.
+    if (!tracking_) Release();
 }
 
 void CHoverButton::OnMouseMove(wxMouseEvent& event) {
     m_toolTip.RelayEvent(event);
     if (!HasCapture()) {
         // The first move over the button lights it and takes the capture.
-        m_bHover = 1;
+        SetHover(true);
         CaptureMouse();
         Refresh();
     } else if (!PointIsOverThis(event.GetPosition())) {
@@ -210,6 +233,8 @@ void CHoverButton::OnLeave(wxMouseEvent& event) {
 void CHoverButton::OnKillFocus(wxFocusEvent& event) {
     event.Skip();
     SetHover(false);
+    // Unlit, it holds the pointer only for the release of a press.
+    if (!tracking_) Release();
 }
 
 void CHoverButton::OnCaptureLost(wxMouseCaptureLostEvent&) {

@@ -5,9 +5,13 @@
 // edge. It tracks the pointer with the mouse capture alone: the first move
 // over it takes the capture, a move over another window gives it back. A
 // press, a drag off the button and a release elsewhere give no click.
+// While it is lit it also looks where the pointer is, a few times a second:
+// the window system says nothing when the pointer goes while a modal dialog
+// or another grab holds it, or while the button's window is disabled.
 
 #include <wx/bmpbndl.h>
 #include <wx/control.h>
+#include <wx/timer.h>
 
 #include <cstdint>
 
@@ -65,6 +69,7 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnLeaveCheck(wxTimerEvent& event);
     bool PointIsOverThis(const wxPoint& clientPoint) const;
     void SetHover(bool hover);
     void Release();
@@ -81,6 +86,7 @@ private:
     wxBitmapBundle m_hBmpPressed;
     CHoverHint m_toolTip;
     bool tracking_ = false;  // the left button went down on this button
+    wxTimer leaveCheck_;     // runs while the button is lit
 };
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include "dialogs/registry.h"
 #include "shell/about_box.h"
 #include "shell/hover_button.h"
+#include "shell/menu_look.h"
 #include "shell/toolbar_art.h"
 #include "shell/tray_icon.h"
 #include "shell/wx_dialog_host.h"
@@ -103,7 +104,7 @@ void EndMainLoop() {
 CMainBarDlg::CMainBarDlg(TrayMode trayMode) {
     // A frame without caption or border, always on top, with a task-bar
     // button of its own.
-    Create(nullptr, wxID_ANY, wxTheApp ? wxTheApp->GetAppName() : wxString("tavrin"),
+    Create(nullptr, wxID_ANY, wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Tavrin"),
            wxDefaultPosition, wxSize(kStripWidth, kStripHeight), wxBORDER_NONE | wxSTAY_ON_TOP);
     m_trayAvailable = trayMode == TrayMode::Detect ? wxTaskBarIcon::IsAvailable()
                                                    : trayMode == TrayMode::Available;
@@ -185,6 +186,8 @@ wxMenu* CMainBarDlg::CreateTrayMenu() {
     auto* menu = new wxMenu;
     menu->Append(ToMenuId(ID_SHOW_HIDE), FromUtf8(kMenuShowHide));
     menu->Append(ToMenuId(ID_EXIT), FromUtf8(kMenuExit));
+    // Two plain commands: no room kept for check marks or pictures.
+    DropToggleColumn(*menu);
     return menu;
 }
 
@@ -208,6 +211,9 @@ void CMainBarDlg::OnAbout() {
 }
 
 void CMainBarDlg::RunModalOverStrip(const std::function<void()>& run) {
+    // The clicked button goes unlit as its dialog opens: the strip lies
+    // disabled under the dialog and hears nothing of the pointer.
+    for (CHoverButton* button : m_buttons) button->ResetLook();
     Disable();
     run();
     Enable();

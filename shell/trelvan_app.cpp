@@ -1,12 +1,13 @@
 #include "shell/trelvan_app.h"
 
-#include <wx/msgdlg.h>
-#include <wx/snglinst.h>
+#include <wx/msgdlg.h>  // wxMessageDialogBase, which the generic box needs first
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 
 #include "res/toolbar_ids.h"
+#include "shell/instance_lock.h"
 #include "shell/main_bar_dlg.h"
 #include "shell/wx_text.h"
 
@@ -24,16 +25,38 @@ CTrelvanApp::CTrelvanApp() {
 
 CTrelvanApp::~CTrelvanApp() = default;
 
+namespace {
+
+// The OK button's text of a Chinese interface, as in the program's own boxes.
+constexpr const char* kOkLabel = "确定";
+
+}  // namespace
+
+std::unique_ptr<wxGenericMessageDialog> CTrelvanApp::CreateAlreadyRunningBox() {
+    // The generic box, as every message box of the program: it carries the
+    // information icon (the GTK box shows none) and takes the OK text. It
+    // makes its window when shown, centred on the screen (without a window
+    // manager nothing else would place it).
+    auto box = std::make_unique<wxGenericMessageDialog>(
+        nullptr, shell::FromUtf8(res::toolbar::kAlreadyRunning),
+        wxTheApp != nullptr ? wxTheApp->GetAppDisplayName() : shell::FromUtf8(kDisplayName),
+        wxOK | wxICON_INFORMATION | wxCENTRE);
+    box->SetOKLabel(shell::FromUtf8(kOkLabel));
+    return box;
+}
+
 bool CTrelvanApp::OnInit() {
     // The application's name is the launcher's file name without extension
-    // (wx takes it from argv[0]); the lock is named by it and by the user.
-    const std::string lockName =
-        res::toolbar::InstanceLockName(shell::ToUtf8(GetAppName()), shell::ToUtf8(wxGetUserId()));
-    m_checker = std::make_unique<wxSingleInstanceChecker>();
-    if (m_checker->Create(shell::FromUtf8(lockName)) && m_checker->IsAnotherRunning()) {
-        wxMessageDialog box(nullptr, shell::FromUtf8(res::toolbar::kAlreadyRunning), GetAppName(),
-                            wxOK | wxCENTRE);
-        box.ShowModal();
+    // (wx takes it from argv[0]); the lock is named by it, by the user and
+    // (inside the lock) by the display. Titles show the display name.
+    SetAppDisplayName(shell::FromUtf8(kDisplayName));
+    m_lock = std::make_unique<shell::InstanceLock>(
+        res::toolbar::InstanceLockName(shell::ToUtf8(GetAppName()), shell::ToUtf8(wxGetUserId())));
+    // Without a place for the lock the program runs unguarded rather than
+    // not at all.
+    if (m_lock->IsAnotherRunning()) {
+        const std::unique_ptr<wxGenericMessageDialog> box = CreateAlreadyRunningBox();
+        box->ShowModal();
         m_refused = true;
         return true;  // OnRun ends at once with its own status
     }
@@ -54,6 +77,6 @@ int CTrelvanApp::OnRun() {
 }
 
 int CTrelvanApp::OnExit() {
-    m_checker.reset();
+    m_lock.reset();
     return wxApp::OnExit();
 }

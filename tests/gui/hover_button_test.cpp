@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -115,6 +116,62 @@ TEST_F(HoverButton, PressDragOffReleaseElsewhereGivesNoClick) {
     EXPECT_FALSE(button->IsPressed());
     EXPECT_FALSE(button->IsHover());
     EXPECT_FALSE(button->HasCapture());
+}
+
+// The window system tells a button nothing when the pointer goes while a
+// grab or a modal dialog holds it: a lit button then finds out by itself.
+TEST_F(HoverButton, LitWithThePointerGoneGoesUnlit) {
+    MoveTo(Away());
+    // Lit by a move that the pointer has already left behind.
+    Send(wxEVT_MOTION, wxPoint(10, 10));
+    ASSERT_TRUE(button->IsHover());
+    EXPECT_TRUE(gui_test::PumpUntil([&] { return !button->IsHover(); }, 1000));
+    EXPECT_FALSE(button->HasCapture());
+    // A lit button under a disabled window goes unlit though the pointer
+    // rests on it (it gets no leave while disabled).
+    MoveTo(Centre());
+    ASSERT_TRUE(button->IsHover());
+    frame->Disable();
+    EXPECT_TRUE(gui_test::PumpUntil([&] { return !button->IsHover(); }, 1000));
+    EXPECT_FALSE(button->HasCapture());
+    frame->Enable();
+}
+
+TEST_F(HoverButton, ClickThatOpensAModalDialogLeavesItUnlit) {
+    bool opened = false;
+    bool litWhileOpen = false;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+        // As the strip does: its window lies disabled under the dialog.
+        frame->Disable();
+        wxDialog dialog(nullptr, wxID_ANY, "calculator", wxPoint(600, 400), wxSize(200, 120));
+        dialog.CallAfter([&] {
+            // The pointer goes over the dialog, far from the strip.
+            MoveTo(wxPoint(700, 460));
+            gui_test::Pump(300);
+            litWhileOpen = button->IsHover();
+            opened = true;
+            dialog.EndModal(wxID_CANCEL);
+        });
+        dialog.ShowModal();
+        frame->Enable();
+    });
+    // The keyboard focus is elsewhere, as the strip's usually is: the button
+    // learns nothing from losing it.
+    auto* elsewhere = new wxFrame(nullptr, wxID_ANY, "elsewhere", wxPoint(400, 100),
+                                  wxSize(100, 60), wxBORDER_NONE);
+    auto* holder = new wxPanel(elsewhere);
+    elsewhere->Show();
+    holder->SetFocus();
+    gui_test::PumpUntil([&] { return wxWindow::FindFocus() == holder; }, 1000);
+    ASSERT_NE(wxWindow::FindFocus(), button);
+    MoveTo(Centre());
+    mouse.MouseClick();
+    EXPECT_TRUE(gui_test::PumpUntil([&] { return opened; }, 3000));
+    EXPECT_FALSE(litWhileOpen);
+    gui_test::Pump(100);
+    EXPECT_FALSE(button->IsHover());
+    EXPECT_FALSE(button->HasCapture());
+    elsewhere->Destroy();
 }
 
 TEST_F(HoverButton, LooksOfTheThreeStates) {

@@ -18,6 +18,7 @@
 #include "res/toolbar_ids.h"
 #include "shell/form_view.h"
 #include "shell/hover_button.h"
+#include "shell/menu_look.h"
 #include "shell/tray_icon.h"
 #include "shell/wx_dialog_host.h"
 #include "shell/wx_text.h"
@@ -117,6 +118,17 @@ TEST_F(MainBar, TrayIconAndItsMenu) {
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(0)->GetItemLabelText()), "显示/隐藏");
     EXPECT_EQ(shell::FromMenuId(menu->FindItemByPosition(1)->GetId()), ID_EXIT);
     EXPECT_EQ(shell::ToUtf8(menu->FindItemByPosition(1)->GetItemLabelText()), "退出");
+    // Plain commands, and no empty column at the left kept for check marks
+    // or pictures.
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_FALSE(item->GetBitmapBundle().IsOk());
+    }
+    EXPECT_FALSE(shell::KeepsToggleColumn(*menu));
+    // (GTK keeps the column in an ordinary menu.)
+    wxMenu ordinary;
+    ordinary.Append(wxID_HIGHEST + 10, "x");
+    EXPECT_TRUE(shell::KeepsToggleColumn(ordinary));
 }
 
 // A right click on the tray icon opens the menu at the pointer; choosing
@@ -215,6 +227,40 @@ TEST_F(MainBar, HoveringAButtonShowsItsHint) {
     EXPECT_EQ(strip->Button(1041)->Hint().AutoPopDelay(), 5000);
     MoveTo(wxPoint(900, 600));
     EXPECT_FALSE(strip->Button(1041)->Hint().IsHintShown());
+}
+
+// A click opens the calculator; the strip lies disabled under it and hears
+// nothing of the pointer, yet the clicked button must not stay lit.
+TEST_F(MainBar, ClickedButtonIsUnlitWhileItsDialogIsOpen) {
+    Open();
+    shell::CHoverButton* button = strip->Button(1041);
+    MoveTo(CentreOf(1041));
+    ASSERT_TRUE(button->IsHover());
+    bool checked = false;
+    bool litAsItOpens = true;
+    bool litWithThePointerAway = true;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dialog = ModalDialog();
+        if (dialog == nullptr || checked) return;
+        probe.Stop();
+        gui_test::Pump(200);
+        litAsItOpens = button->IsHover();
+        MoveTo(dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+        gui_test::Pump(300);
+        litWithThePointerAway = button->IsHover();
+        checked = true;
+        dialog->EndModal(wxID_CANCEL);
+    });
+    probe.Start(50);
+    mouse.MouseClick();
+    EXPECT_TRUE(gui_test::PumpUntil([&] { return checked; }, 5000));
+    probe.Stop();
+    EXPECT_FALSE(litAsItOpens);
+    EXPECT_FALSE(litWithThePointerAway);
+    gui_test::Pump(100);
+    EXPECT_FALSE(button->IsHover());
+    EXPECT_FALSE(button->HasCapture());
 }
 
 // How a test ends the program: the way the user asks for the exit.
