@@ -106,7 +106,7 @@ void CFlexuralDlg::OnInputChanged() {
 void CFlexuralDlg::OnChangeWebWidth() {
     UpdateData(true);
     if (forms::Atof(m_b) > forms::Atof(m_bf)) {
-        MessageBox(kMsgWebTooWide, forms::MessageIcon::None);
+        MessageBox(kMsgWebTooWide, forms::MessageIcon::Error);
         GotoDlgCtrl(IDC_B);
         return;
     }
@@ -120,7 +120,7 @@ void CFlexuralDlg::OnChangeFlangeThickness() {
         Compute();
         return;
     }
-    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::None);
+    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::Error);
     GotoDlgCtrl(IDC_HF);
 }
 
@@ -164,7 +164,7 @@ void CFlexuralDlg::Compute() {
 
     m_design.CalcZoneHeight();
     m_crack.h0 = m_design.h0;
-    if (m_design.sectionTooSmall) MessageBox(kMsgSectionTooSmall, forms::MessageIcon::None);
+    if (m_design.sectionTooSmall) MessageBox(kMsgSectionTooSmall, forms::MessageIcon::Error);
 
     // Limit of the relative height of the compression zone.
     const bool withinLimit = xib * m_design.h0 >= m_design.x;
@@ -174,7 +174,7 @@ void CFlexuralDlg::Compute() {
         m_crack.As = m_design.As;
         m_crack.Calculate();
     } else {
-        MessageBox(kMsgEnlargeSection, forms::MessageIcon::None);
+        MessageBox(kMsgEnlargeSection, forms::MessageIcon::Error);
     }
     ShowResults(withinLimit);
 }

@@ -172,7 +172,7 @@ void CRectEccCompDlg::ComputeAll() {
     }
 
     m_design.Calculate();
-    if (m_design.smallEccNotice) MessageBox(kSmallEccNotice, forms::MessageIcon::Information);
+    if (m_design.smallEccNotice) MessageBox(kSmallEccNotice, forms::MessageIcon::Warning);
 
     // Crack check under the short-term combination with the designed As.
     m_crack.As = m_design.As;

@@ -113,7 +113,7 @@ void CShearDlg::OnChangeShare() {
         ComputeAll(kShareGiven);
         return;
     }
-    MessageBox("不能小于60", forms::MessageIcon::None);
+    MessageBox("不能小于60", forms::MessageIcon::Error);
     GotoDlgCtrl(IDC_SHARE);
 }
 
@@ -163,7 +163,7 @@ void CShearDlg::ComputeAll(int mode) {
     s.Vd = forms::Atof(m_shear);
 
     if (s.NeedsOnlyDetailing()) {
-        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::None);
+        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::Information);
         m_lib.SelectRebar(stirrupSteel);
         const std::string selected = m_lib.m_rebar.name;
         s.CalcDetailingSpacing(selected == "R235" ? 1 : 2);
@@ -173,8 +173,8 @@ void CShearDlg::ComputeAll(int mode) {
         s.SplitShear(mode);
         s.CalcBentBars();
     } else {
-        MessageBox("加大截面尺寸", forms::MessageIcon::None);
-        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::None);
+        MessageBox("加大截面尺寸", forms::MessageIcon::Error);
+        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::Error);
         // Nothing is computed: the results of the last successful computation
         // (or the placeholders) stay in their boxes.
         UpdateData(false);

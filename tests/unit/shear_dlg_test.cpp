@@ -199,7 +199,7 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
         const auto focus = dialog.LastFocusRequest();
         ASSERT_TRUE(focus.has_value());
         EXPECT_EQ(focus->controlId, IDC_SHARE);
-        EXPECT_TRUE(focus->selectAll);
+        EXPECT_FALSE(focus->selectAll);  // the user types on there
         // Nothing recomputed, the refused text stays.
         EXPECT_EQ(Text(IDC_SPACING), "158");
         EXPECT_EQ(Text(IDC_BENT_BARS), "13");
@@ -211,14 +211,18 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
     EXPECT_EQ(Text(IDC_SPACING), "158");
 }
 
-TEST_F(ShearDialog, MessageBoxesHaveNoIcon) {
+TEST_F(ShearDialog, MessagesCarryTheirSeverity) {
     Do({IDC_SHARE, "50"});
     Do({IDC_SHEAR, "600"});
     Do({IDC_SHEAR, "3000"});
     ASSERT_EQ(host.messages.size(), 4u);
-    for (const forms::Message& message : host.messages) {
-        EXPECT_EQ(message.icon, forms::MessageIcon::None) << message.text;
-        EXPECT_EQ(message.title, host.ApplicationName());
+    // A refused share and a section too small are errors; detailing only is
+    // information.
+    const forms::MessageIcon expected[] = {forms::MessageIcon::Error, forms::MessageIcon::Information,
+                                           forms::MessageIcon::Error, forms::MessageIcon::Error};
+    for (size_t i = 0; i < host.messages.size(); ++i) {
+        EXPECT_EQ(host.messages[i].icon, expected[i]) << host.messages[i].text;
+        EXPECT_EQ(host.messages[i].title, host.ApplicationName());
     }
 }
 
