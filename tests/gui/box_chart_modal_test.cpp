@@ -63,6 +63,8 @@ struct Case {
     CloseOwner closeOwner;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class BoxChartModal : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BoxChartModal, ChartClosesAndReopensAndGoesWithTheBoxDialog) {
