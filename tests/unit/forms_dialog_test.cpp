@@ -7,12 +7,7 @@
 #include "forms/data_exchange.h"
 #include "forms/dialog.h"
 #include "forms/hint_tooltip.h"
-
-namespace forms {
-void PrintTo(const DialogMessage& message, std::ostream* out) {
-    *out << '"' << message.text << "\" (severity " << static_cast<int>(message.severity) << ')';
-}
-}  // namespace forms
+#include "unit/dialog_message_printer.h"
 
 namespace {
 
