@@ -3,10 +3,55 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "shell/wx_text.h"
 
 namespace shell {
+namespace {
+
+// The toolkit wraps only at spaces, and Chinese text has none: lines break
+// between any two Chinese characters, and before a word or number of Latin
+// characters ("5.2.9", "2.5m") rather than inside it.
+wxString WrapToWidth(const wxString& text, int width, const wxWindow& measurer) {
+    std::vector<wxString> units;
+    for (size_t i = 0; i < text.length();) {
+        size_t end = i + 1;
+        const wxUniChar c = text[i];
+        if (c.IsAscii() && c != ' ') {
+            while (end < text.length() && text[end].IsAscii() && text[end] != ' ') ++end;
+        }
+        units.push_back(text.Mid(i, end - i));
+        i = end;
+    }
+    wxString wrapped;
+    wxString line;
+    auto fits = [&](const wxString& candidate) {
+        return measurer.GetTextExtent(candidate).x <= width;
+    };
+    for (const wxString& unit : units) {
+        if (fits(line + unit)) {
+            line += unit;
+            continue;
+        }
+        if (!line.empty()) {
+            wrapped += line + '\n';
+            line.clear();
+            if (unit == " ") continue;
+        }
+        // A unit wider than a whole line breaks where it must.
+        for (const wxUniChar c : unit) {
+            if (!line.empty() && !fits(line + c)) {
+                wrapped += line + '\n';
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    return wrapped + line;
+}
+
+}  // namespace
 
 wxColour SeverityColour(forms::MessageSeverity severity) {
     // Dark enough to read on the light grey of a dialog.
@@ -36,8 +81,7 @@ int MessageArea::ShowMessages(const std::vector<forms::DialogMessage>& messages)
     for (const forms::DialogMessage& message : messages) {
         auto* line = new wxStaticText(this, wxID_ANY, wxString(), wxPoint(0, y));
         line->SetForegroundColour(SeverityColour(message.severity));
-        line->SetLabelText(FromUtf8(message.text));
-        line->Wrap(width);
+        line->SetLabelText(WrapToWidth(FromUtf8(message.text), width, *line));
         y += line->GetBestSize().y + gap;
         lines_.push_back(line);
     }

@@ -10,7 +10,10 @@ namespace shell {
 WxDialogHost::WxDialogHost() = default;
 
 WxDialogHost::~WxDialogHost() {
-    for (auto& [model, view] : modeless_) delete view;
+    // Taken out first: a view's destruction erases it from the map.
+    const std::map<const forms::CDialog*, FormView*> views = std::move(modeless_);
+    modeless_.clear();
+    for (const auto& [model, view] : views) delete view;
 }
 
 std::string WxDialogHost::ApplicationName() const {

@@ -14,6 +14,7 @@
 #include "dialogs/registry.h"
 #include "dialogs/shear_dlg.h"
 #include "gui_test_support.h"
+#include "res/neg_moment_template.h"
 #include "res/shear_template.h"
 #include "shell/form_view.h"
 #include "shell/message_area.h"
@@ -143,6 +144,61 @@ TEST(MessageLinePlace, UnderTheControlsOfEveryCalculator) {
         view->Destroy();
         gui_test::Pump(0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Messages longer than the window wrap, more than two grow the window, and
+// the line is rebuilt only when the messages change.
+TEST(MessageLineLayout, LongAndManyMessagesWrapAndGrowTheWindow) {
+    forms::RecordingHost host;
+    std::unique_ptr<forms::CDialog> model = dialogs::FindCalculator("negmoment")->create(&host);
+    model->Create();
+    auto* view = new shell::FormView(nullptr, *model);
+    view->Show();
+    gui_test::Pump(30);
+    const shell::MessageArea* area = view->MessageLine();
+    ASSERT_NE(area, nullptr);
+    const int heightBefore = view->GetClientSize().y;
+
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "截面尺寸太小，不能满足规范的要求；";
+    model->MessageBox(longText, forms::MessageIcon::Error);
+    model->MessageBox("第二条", forms::MessageIcon::Warning);
+    model->MessageBox("第三条", forms::MessageIcon::Information);
+    view->SyncFromModel();
+    gui_test::Pump(30);
+
+    ASSERT_EQ(area->ShownLines().size(), 3u);
+    EXPECT_EQ(area->ShownLines()[0].text, longText);
+    EXPECT_EQ(area->ShownLines()[1].colour,
+              shell::SeverityColour(forms::MessageSeverity::Warning));
+    EXPECT_GT(view->GetClientSize().y, heightBefore);
+    EXPECT_LE(area->GetRect().GetBottom(), view->GetClientSize().y);
+    int previousBottom = -1;
+    for (wxWindow* line : area->GetChildren()) {
+        const wxRect rect = line->GetRect();
+        EXPECT_LE(rect.GetRight(), area->GetClientSize().x);
+        EXPECT_LE(rect.GetBottom(), area->GetClientSize().y);
+        EXPECT_GT(rect.y, previousBottom);  // each on a line of its own
+        previousBottom = rect.GetBottom();
+    }
+    EXPECT_GT(area->GetChildren().front()->GetSize().y, 2 * view->GetCharHeight());  // wrapped
+
+    // A change of the controls alone leaves the line as it is.
+    const std::vector<wxWindow*> before(area->GetChildren().begin(), area->GetChildren().end());
+    auto* result = dynamic_cast<wxTextCtrl*>(view->Widget(res::neg_moment::IDC_REDUCED_MOMENT));
+    ASSERT_NE(result, nullptr);
+    const wxString resultBefore = result->GetValue();
+    model->SetDlgItemText(res::neg_moment::IDC_MOMENT, "1000");
+    view->SyncFromModel();
+    EXPECT_NE(result->GetValue(), resultBefore);  // the controls were synced
+    EXPECT_EQ(std::vector<wxWindow*>(area->GetChildren().begin(), area->GetChildren().end()),
+              before);
+    view->Destroy();
+    gui_test::Pump(10);
 }
 
 }  // namespace
