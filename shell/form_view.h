@@ -25,6 +25,8 @@ class wxGUIEventLoop;
 
 namespace shell {
 
+class MessageArea;
+
 class FormView : public wxDialog {
 public:
     // The model must be created (CDialog::Create) before its view is.
@@ -39,7 +41,7 @@ public:
     // Runs modally until the model ends; returns the id that ended it.
     int RunModal();
     // The message line; nullptr in a window that is not a calculator's.
-    const class MessageArea* MessageLine() const { return messageArea_; }
+    const MessageArea* MessageLine() const { return messageArea_; }
 
     int ShowModal() override;
     void EndModal(int returnCode) override;
@@ -66,7 +68,7 @@ private:
     unsigned syncedRevision_ = 0;
     unsigned appliedFocusSerial_ = 0;
     int syncing_ = 0;  // >0 while writing model state into widgets
-    class MessageArea* messageArea_ = nullptr;
+    MessageArea* messageArea_ = nullptr;
     unsigned shownMessagesRevision_ = 0;
     wxGUIEventLoop* modalLoop_ = nullptr;  // while ShowModal runs
 };

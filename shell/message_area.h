@@ -34,6 +34,10 @@ public:
     };
     std::vector<ShownLine> ShownLines() const;
 
+    // Read, never edited: no tab stop and no focus.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+
 private:
     std::vector<wxStaticText*> lines_;
 };
