@@ -459,7 +459,7 @@ void CRectEccCompDesign::CalcSymmetric() {
 
 void CRectEccCompDesign::DesignGivenAsSmallEcc() {
     smallEccNotice = true;
-    AddMessage(kGivenSmallEccNotice, false);
+    AddMessage(kGivenSmallEccNotice, true);
     CalcSmallEcc();
     As = AsS;
     AsPrime = AsPrimeS;
@@ -484,7 +484,7 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
         DesignAsymmetric();
         if (type == 1) {
             smallEccNotice = true;
-            AddMessage(kGivenSmallEccNotice, false);
+            AddMessage(kGivenSmallEccNotice, true);
         } else {
             AddMessage(CompSteelShortText(AsPrime), true);
         }

@@ -177,7 +177,7 @@ void CAxialCompDlg::ShowResults() {
     m_phi = forms::Format("%0.3f", m_design.phi);
     // φ = 0 (no section, or a slenderness of 1000 or more) or a force beyond
     // any steel leaves no count: say why the box is empty.
-    if (!m_design.n) MessageBox("无法计算钢筋根数：截面尺寸为0、长细比过大或轴力过大", forms::MessageIcon::None);
+    if (!m_design.n) MessageBox("无法计算钢筋根数：截面尺寸为0、长细比过大或轴力过大", forms::MessageIcon::Warning);
 }
 
 }  // namespace dialogs

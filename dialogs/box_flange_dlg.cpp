@@ -201,7 +201,7 @@ void CBoxFlangeDlg::ShowInterp() {
         // ρ changes along the transition: a segment without length has none.
         m_strInterp.clear();
         UpdateData(false);
-        MessageBox("变化段总长须大于0", forms::MessageIcon::None);
+        MessageBox("变化段总长须大于0", forms::MessageIcon::Error);
         return;
     }
     m_strInterp = forms::Format("%0.3f", m_calc.InterpolateRho(total, forms::Atof(m_strPos)));

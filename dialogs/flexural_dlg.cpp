@@ -109,7 +109,7 @@ void CFlexuralDlg::OnInputChanged() {
 void CFlexuralDlg::OnChangeWebWidth() {
     UpdateData(true);
     if (forms::Atof(m_b) > forms::Atof(m_bf)) {
-        MessageBox(kMsgWebTooWide, forms::MessageIcon::None);
+        MessageBox(kMsgWebTooWide, forms::MessageIcon::Error);
         GotoDlgCtrl(IDC_B);
         return;
     }
@@ -123,7 +123,7 @@ void CFlexuralDlg::OnChangeFlangeThickness() {
         Compute();
         return;
     }
-    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::None);
+    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::Error);
     GotoDlgCtrl(IDC_HF);
 }
 
@@ -136,7 +136,7 @@ void CFlexuralDlg::OnChangeBarCount() {
     m_design.As = count * d * d * kBarAreaPerMm2;
     m_crack.As = m_design.As;
     m_crack.Calculate();
-    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::None);
+    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::Information);
     ShowResults(true);
 }
 
@@ -170,20 +170,20 @@ void CFlexuralDlg::Compute() {
     m_crack.h0 = m_design.h0;
     if (!(m_design.h0 > 0)) {
         // The steel lies outside the section: there is no lever arm.
-        MessageBox(kMsgSteelOutsideSection, forms::MessageIcon::None);
+        MessageBox(kMsgSteelOutsideSection, forms::MessageIcon::Error);
         ClearResults(true);
         return;
     }
     if (m_design.sectionTooSmall) {
         // No compression zone carries the moment: nothing is designed.
-        MessageBox(kMsgSectionTooSmall, forms::MessageIcon::None);
+        MessageBox(kMsgSectionTooSmall, forms::MessageIcon::Error);
         ClearResults(true);
         return;
     }
 
     // Limit of the relative height of the compression zone, x ≤ ξb·h0.
     if (!calc::AtMost(m_design.x, xib * m_design.h0)) {
-        MessageBox(kMsgEnlargeSection, forms::MessageIcon::None);
+        MessageBox(kMsgEnlargeSection, forms::MessageIcon::Error);
         // x shows by how much the limit is exceeded; no steel is designed.
         ClearResults(false);
         return;
@@ -192,7 +192,7 @@ void CFlexuralDlg::Compute() {
     m_design.CalcBarCount();
     m_crack.As = m_design.As;
     m_crack.Calculate();
-    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::None);
+    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::Information);
     ShowResults(true);
 }
 

@@ -173,8 +173,10 @@ void CRectEccCompDlg::ComputeAll() {
     m_design.Calculate();
     // The notices of the design, or why there is no design.
     if (!m_design.message.empty()) {
-        MessageBox(m_design.message, m_design.messageIsWarning ? forms::MessageIcon::Warning
-                                                               : forms::MessageIcon::Information);
+        const forms::MessageIcon severity = !m_design.hasResult        ? forms::MessageIcon::Error
+                                            : m_design.messageIsWarning ? forms::MessageIcon::Warning
+                                                                        : forms::MessageIcon::Information;
+        MessageBox(m_design.message, severity);
     }
     if (!m_design.hasResult) return;
 

@@ -183,7 +183,7 @@ bool CShearDlg::ComputeAll(int mode) {
         // The code's minimum share, checked for every computation that
         // takes it, not only when its own box changes.
         if (!calc::AtLeast(s.xis, kMinimumShare)) {
-            MessageBox(kMsgShareTooLow, forms::MessageIcon::None);
+            MessageBox(kMsgShareTooLow, forms::MessageIcon::Error);
             ClearResults(mode);
             return false;
         }
@@ -193,7 +193,7 @@ bool CShearDlg::ComputeAll(int mode) {
     s.Vd = forms::Atof(m_shear);
 
     if (s.NeedsOnlyDetailing()) {
-        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::None);
+        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::Information);
         m_lib.SelectRebar(stirrupSteel);
         const std::string selected = m_lib.m_rebar.name;
         s.CalcDetailingSpacing(selected == "R235" ? 1 : 2);
@@ -206,13 +206,13 @@ bool CShearDlg::ComputeAll(int mode) {
         return true;
     }
     if (!s.CheckSectionSize()) {
-        MessageBox("加大截面尺寸", forms::MessageIcon::None);
-        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::None);
+        MessageBox("加大截面尺寸", forms::MessageIcon::Error);
+        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::Error);
         ClearResults(mode);
         return true;
     }
     if (mode == kSpacingGiven && !(s.sv > 0)) {
-        MessageBox(kMsgSpacingNotPositive, forms::MessageIcon::None);
+        MessageBox(kMsgSpacingNotPositive, forms::MessageIcon::Error);
         ClearResults(mode);
         return true;
     }
@@ -226,7 +226,7 @@ bool CShearDlg::ComputeAll(int mode) {
         m_shareHeld = false;
         if (!calc::AtLeast(s.xis, kMinimumShare)) {
             // The spacing is too wide for the code's minimum share.
-            MessageBox(kMsgShareTooLow, forms::MessageIcon::None);
+            MessageBox(kMsgShareTooLow, forms::MessageIcon::Error);
             m_bentBars.clear();
             UpdateData(false);
             return true;
@@ -236,7 +236,7 @@ bool CShearDlg::ComputeAll(int mode) {
     // Bent-up bars need a bend between 0 and 90 degrees; without bars to
     // bend the angle does not matter.
     if (s.Asb != 0 && !(calc::Exceeds(s.theta, 0) && calc::AtMost(s.theta, 90))) {
-        MessageBox(kMsgAngleOutOfRange, forms::MessageIcon::None);
+        MessageBox(kMsgAngleOutOfRange, forms::MessageIcon::Error);
         s.nb.reset();
     }
     m_bentBars = forms::FormatCount(s.nb);

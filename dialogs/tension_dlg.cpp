@@ -191,8 +191,10 @@ void CRectTensionDlg::ComputeAll() {
     m_design.Design();
     // The notices of the design, or why there is no design.
     if (!m_design.message.empty()) {
-        MessageBox(m_design.message, m_design.messageIsWarning ? forms::MessageIcon::Warning
-                                                               : forms::MessageIcon::Information);
+        const forms::MessageIcon severity = !m_design.hasResult        ? forms::MessageIcon::Error
+                                            : m_design.messageIsWarning ? forms::MessageIcon::Warning
+                                                                        : forms::MessageIcon::Information;
+        MessageBox(m_design.message, severity);
     }
     if (!m_design.hasResult) return;
 

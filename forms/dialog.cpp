@@ -75,7 +75,7 @@ bool CDialog::UserSetText(int id, const std::string& text) {
         if (state->control->style & kReadOnly) return false;
         state->text = text;
         Touch();
-        Deliver(Notification::EN_CHANGE, id);
+        DeliverUserAction(Notification::EN_CHANGE, id);
         return true;
     }
     if (state->kind() == ControlKind::Combo && !(state->control->style & kDropList)) {
@@ -86,7 +86,7 @@ bool CDialog::UserSetText(int id, const std::string& text) {
         state->currentSelection =
             match == state->items.end() ? -1 : static_cast<int>(match - state->items.begin());
         Touch();
-        Deliver(Notification::CBN_EDITCHANGE, id);
+        DeliverUserAction(Notification::CBN_EDITCHANGE, id);
         return true;
     }
     return false;
@@ -99,7 +99,7 @@ bool CDialog::UserSelect(int id, int index) {
     state->currentSelection = index;
     state->text = state->items[static_cast<size_t>(index)];
     Touch();
-    Deliver(Notification::CBN_SELCHANGE, id);
+    DeliverUserAction(Notification::CBN_SELCHANGE, id);
     return true;
 }
 
@@ -132,7 +132,7 @@ bool CDialog::UserClick(int id) {
             return false;
     }
     Touch();
-    Deliver(Notification::BN_CLICKED, id);
+    DeliverUserAction(Notification::BN_CLICKED, id);
     return true;
 }
 
@@ -277,14 +277,26 @@ void CDialog::SetFocus(int id) { RequestFocus(id, false); }
 void CDialog::SetSel(int id) { RequestFocus(id, true); }
 
 void CDialog::RequestFocus(int id, bool selectAll) {
+    // Selecting the text of the box the user is typing in would make the
+    // next key replace what was typed so far.
+    if (id == typingControlId_) selectAll = false;
     const unsigned serial = focusRequest_ ? focusRequest_->serial + 1 : 1;
     focusRequest_ = FocusRequest{id, selectAll, serial};
     Touch();
 }
 
 void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
-    if (host_ == nullptr) return;
-    host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
+    const DialogMessage message{text, SeverityOf(icon)};
+    if (raisedMessages_ != nullptr) {
+        raisedMessages_->push_back(message);
+    } else {
+        // Raised outside a user's action (initialisation, a caller's own
+        // operation): it joins the current ones.
+        messages_.push_back(message);
+        ++messagesRevision_;
+        Touch();
+    }
+    if (host_ != nullptr) host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
 }
 
 void CDialog::EndDialog(int result) {
@@ -390,9 +402,40 @@ bool CDialog::OnCommand(Notification code, int id) {
     return false;
 }
 
-void CDialog::Deliver(Notification code, int id) {
-    if (notificationLock_ > 0) return;
-    OnCommand(code, id);
+bool CDialog::Deliver(Notification code, int id) {
+    if (notificationLock_ > 0) return false;
+    return OnCommand(code, id);
+}
+
+void CDialog::DeliverUserAction(Notification code, int id) {
+    // A handler may act as a user would (rarely): the outer action's set
+    // collects the messages of both.
+    if (raisedMessages_ != nullptr) {
+        Deliver(code, id);
+        return;
+    }
+    std::vector<DialogMessage> raised;
+    bool handled = false;
+    {
+        // Restored however the handler leaves.
+        struct ActionScope {
+            CDialog& dialog;
+            int previousTyping;
+            ~ActionScope() {
+                dialog.raisedMessages_ = nullptr;
+                dialog.typingControlId_ = previousTyping;
+            }
+        } scope{*this, typingControlId_};
+        raisedMessages_ = &raised;
+        if (code == Notification::EN_CHANGE || code == Notification::CBN_EDITCHANGE) {
+            typingControlId_ = id;
+        }
+        handled = Deliver(code, id);
+    }
+    if (!handled || raised == messages_) return;
+    messages_ = std::move(raised);
+    ++messagesRevision_;
+    Touch();
 }
 
 // --- the hosts without a display ------------------------------------------------------

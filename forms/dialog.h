@@ -55,6 +55,18 @@ struct FocusRequest {
     unsigned serial = 0;  // grows with every request, so a view sees a repeat
 };
 
+// A message the dialog shows under its results, until the user's next
+// action raises it again or not.
+struct DialogMessage {
+    std::string text;
+    MessageSeverity severity = MessageSeverity::Info;
+
+    bool operator==(const DialogMessage& other) const {
+        return text == other.text && severity == other.severity;
+    }
+    bool operator!=(const DialogMessage& other) const { return !(*this == other); }
+};
+
 class CDialog;
 class CHintToolTip;
 
@@ -109,6 +121,13 @@ public:
     std::optional<int> EndResult() const { return endResult_; }
     // Changes whenever any control state changes, so a view can skip a sync.
     unsigned Revision() const { return revision_; }
+    // The messages of the current state, in the order they were raised: those
+    // raised while the user's last action was handled (and any raised by the
+    // dialog's own code since). An action that reaches no handler leaves
+    // them as they are.
+    const std::vector<DialogMessage>& Messages() const { return messages_; }
+    // Changes only when the messages change, so a view repaints them only then.
+    unsigned MessagesRevision() const { return messagesRevision_; }
 
     // --- what the dialog's code does -----------------------------------------
     bool UpdateData(bool saveAndValidate = true);
@@ -122,9 +141,13 @@ public:
     int GetCheckedRadioButton(int firstId, int lastId) const;  // 0 when none
     void CheckDlgButton(int id, bool check);
     bool IsDlgButtonChecked(int id) const;
-    void GotoDlgCtrl(int id);  // focus; an edit box also gets its whole text selected
+    // Focus; an edit box also gets its whole text selected, except the box
+    // whose typing is being handled (the user's next key goes on there).
+    void GotoDlgCtrl(int id);
     void SetFocus(int id);
-    void SetSel(int id);       // select the whole text of an edit box
+    void SetSel(int id);       // select the whole text of an edit box (same exception)
+    // Raises a message: the host hears it now, the dialog shows it among its
+    // current messages with the severity of its icon.
     void MessageBox(const std::string& text, MessageIcon icon = MessageIcon::Warning);
     void EndDialog(int result);
 
@@ -159,7 +182,10 @@ protected:
     virtual bool OnCommand(Notification code, int id);
 
 private:
-    void Deliver(Notification code, int id);
+    bool Deliver(Notification code, int id);  // false when no handler ran
+    // Delivers the notification of a user's action; the messages raised while
+    // it is handled become the current ones.
+    void DeliverUserAction(Notification code, int id);
     void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;
@@ -169,6 +195,10 @@ private:
     int notificationLock_ = 0;
     unsigned revision_ = 0;
     std::optional<FocusRequest> focusRequest_;
+    std::vector<DialogMessage> messages_;
+    std::vector<DialogMessage>* raisedMessages_ = nullptr;  // the set of the action being handled
+    unsigned messagesRevision_ = 0;
+    int typingControlId_ = 0;  // the box whose user edit is being handled; 0 = none
     std::optional<int> endResult_;
     CHintToolTip* hintTool_ = nullptr;
     bool modelessShown_ = false;

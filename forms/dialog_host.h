@@ -1,7 +1,9 @@
 #pragma once
-// What a dialog model needs from the outside world: message boxes and the
-// running of other dialogs. The wx view implements it with real modal
-// windows; the command line and the tests record what was asked, in order.
+// What a dialog model needs from the outside world: a witness of its
+// messages and the running of other dialogs. The dialog itself holds and
+// shows its current messages (CDialog::Messages); the host hears each one
+// at the moment it is raised: the command line and the tests record them in
+// order, the wx host leaves them to the dialog's message line.
 
 #include <string>
 #include <vector>
@@ -11,6 +13,27 @@ namespace forms {
 class CDialog;
 
 enum class MessageIcon { None, Information, Warning, Error };
+
+// The weight of a dialog's message, which its colour shows:
+//  - Info: a fact about the result that needs no action (stirrups by
+//    detailing only);
+//  - Warning: the results stand, but the engineer must act or check beyond
+//    them (a limit of the design code's tables exceeded, a part of the
+//    design left to be computed);
+//  - Error: an input refused or a section that fails the code's checks; the
+//    results shown are not a design.
+enum class MessageSeverity { Info, Warning, Error };
+
+// A message box without an icon is plain information.
+constexpr MessageSeverity SeverityOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning: return MessageSeverity::Warning;
+        case MessageIcon::Error: return MessageSeverity::Error;
+        case MessageIcon::None:
+        case MessageIcon::Information: break;
+    }
+    return MessageSeverity::Info;
+}
 
 struct Message {
     std::string text;
@@ -22,10 +45,11 @@ class DialogHost {
 public:
     virtual ~DialogHost() = default;
 
-    // The title of every message box: the application's name.
+    // The title of every message: the application's name.
     virtual std::string ApplicationName() const = 0;
 
-    // Shows a message box with one OK button; returns once it is dismissed.
+    // A dialog raised a message (CDialog::MessageBox). It must not take the
+    // keyboard: the user may be typing, and the dialog shows the message.
     virtual void ShowMessage(const Message& message) = 0;
 
     // Runs another dialog modally (it is created from its template and

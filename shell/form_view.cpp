@@ -4,6 +4,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -15,10 +17,12 @@
 
 #include <algorithm>
 
+#include "dialogs/registry.h"
 #include "forms/hint_tooltip.h"
 #include "res/images.h"
 #include "shell/custom_controls.h"
 #include "shell/dialog_font.h"
+#include "shell/message_area.h"
 #include "shell/wx_text.h"
 
 namespace shell {
@@ -90,6 +94,7 @@ FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
         wxSize(model_.GetTemplate().width, model_.GetTemplate().height)));
     CreateWidgets();
     FitToChildren();
+    CreateMessageArea();
     Bind(wxEVT_CHAR_HOOK, &FormView::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &FormView::OnClose, this);
     SyncFromModel();
@@ -302,16 +307,38 @@ void FormView::SyncFromModel() {
         const forms::CHintToolTip* tool = model_.HintTool();
         if (tool && tool->IsActive() && tool->Hints().size() != appliedHints_) ApplyHints();
     }
+    SyncMessages();
     const std::optional<forms::FocusRequest> request = model_.LastFocusRequest();
     if (request && request->serial != appliedFocusSerial_) {
         appliedFocusSerial_ = request->serial;
         if (wxWindow* widget = Widget(request->controlId)) {
-            widget->SetFocus();
+            // GTK selects an entry's whole text whenever it is given the
+            // focus, even when it has it: the box being typed in keeps it.
+            if (FindFocus() != widget) widget->SetFocus();
             if (auto* edit = dynamic_cast<wxTextCtrl*>(widget); edit && request->selectAll) {
                 edit->SelectAll();
                 edit->ShowPosition(edit->GetLastPosition());
             }
         }
+    }
+}
+
+void FormView::CreateMessageArea() {
+    // Every calculator has one, under everything else, across the window.
+    if (modeless_ || dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) == nullptr) return;
+    const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
+    const wxSize client = GetClientSize();
+    messageArea_ = new MessageArea(this, wxPoint(margin.x, client.y - margin.y / 2),
+                                   client.x - 2 * margin.x);
+    SetClientSize(wxSize(client.x, messageArea_->GetRect().GetBottom() + margin.y));
+    shownMessagesRevision_ = model_.MessagesRevision() + 1;  // none shown yet
+}
+
+void FormView::SyncMessages() {
+    if (messageArea_ == nullptr || model_.MessagesRevision() == shownMessagesRevision_) return;
+    shownMessagesRevision_ = model_.MessagesRevision();
+    if (const int grown = messageArea_->ShowMessages(model_.Messages()); grown > 0) {
+        SetClientSize(GetClientSize() + wxSize(0, grown));
     }
 }
 
@@ -381,6 +408,31 @@ int FormView::RunModal() {
     Centre();
     return FromWxId(ShowModal());
 }
+
+int FormView::ShowModal() {
+    WX_HOOK_MODAL_DIALOG();
+    wxCHECK_MSG(modalLoop_ == nullptr, wxID_CANCEL, "the dialog runs modally already");
+    SetReturnCode(wxID_CANCEL);
+    Show();
+    Raise();
+    {
+        // The windows open now are disabled; those the dialog opens take input.
+        wxWindowDisabler others(this);
+        wxGUIEventLoop loop;
+        modalLoop_ = &loop;
+        loop.Run();
+        modalLoop_ = nullptr;
+    }
+    Hide();
+    return GetReturnCode();
+}
+
+void FormView::EndModal(int returnCode) {
+    SetReturnCode(returnCode);
+    if (modalLoop_ != nullptr) modalLoop_->Exit(returnCode);
+}
+
+bool FormView::IsModal() const { return modalLoop_ != nullptr; }
 
 void FormView::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();

@@ -5,7 +5,12 @@
 // User input on a widget is forwarded to the model as the user action it is
 // (typing, selecting, clicking); after each action the model's state is copied
 // back into the widgets without raising events, a text only where it differs,
-// so the box being typed in keeps its caret.
+// so the box being typed in keeps its caret. A calculator's window shows the
+// model's current messages in a message line under its results.
+//
+// A modal run disables the other windows and runs a wx event loop, not the
+// toolkit's own modal run: that (a GTK grab) would keep every input from
+// the modeless windows the dialog opens, such as the box girder's chart.
 
 #include <wx/dialog.h>
 
@@ -16,8 +21,11 @@
 #include "forms/dialog.h"
 
 class wxWindow;
+class wxGUIEventLoop;
 
 namespace shell {
+
+class MessageArea;
 
 class FormView : public wxDialog {
 public:
@@ -32,6 +40,12 @@ public:
     void SyncFromModel();
     // Runs modally until the model ends; returns the id that ended it.
     int RunModal();
+    // The message line; nullptr in a window that is not a calculator's.
+    const MessageArea* MessageLine() const { return messageArea_; }
+
+    int ShowModal() override;
+    void EndModal(int returnCode) override;
+    bool IsModal() const override;
 
 private:
     void CreateWidgets();
@@ -43,6 +57,8 @@ private:
     void AfterUserAction();
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
+    void CreateMessageArea();
+    void SyncMessages();
 
     forms::CDialog& model_;
     bool modeless_;
@@ -52,6 +68,9 @@ private:
     unsigned syncedRevision_ = 0;
     unsigned appliedFocusSerial_ = 0;
     int syncing_ = 0;  // >0 while writing model state into widgets
+    MessageArea* messageArea_ = nullptr;
+    unsigned shownMessagesRevision_ = 0;
+    wxGUIEventLoop* modalLoop_ = nullptr;  // while ShowModal runs
 };
 
 // Map the template's OK/Cancel ids to wx's stock ids and back; every other

@@ -1,46 +1,30 @@
 #include "shell/wx_dialog_host.h"
 
 #include <wx/app.h>
-#include <wx/msgdlg.h>  // wxMessageDialogBase, which the generic box needs first
-#include <wx/generic/msgdlgg.h>
 
 #include "dialogs/registry.h"
 #include "shell/form_view.h"
 #include "shell/wx_text.h"
 
 namespace shell {
-namespace {
-
-long IconStyle(forms::MessageIcon icon) {
-    switch (icon) {
-        case forms::MessageIcon::Information: return wxICON_INFORMATION;
-        case forms::MessageIcon::Warning: return wxICON_WARNING;
-        case forms::MessageIcon::Error: return wxICON_ERROR;
-        case forms::MessageIcon::None: break;
-    }
-    return wxICON_NONE;
-}
-
-}  // namespace
-
 WxDialogHost::WxDialogHost() = default;
 
 WxDialogHost::~WxDialogHost() {
-    for (auto& [model, view] : modeless_) delete view;
+    // Taken out first: a view's destruction erases it from the map.
+    const std::map<const forms::CDialog*, FormView*> views = std::move(modeless_);
+    modeless_.clear();
+    for (const auto& [model, view] : views) delete view;
 }
 
 std::string WxDialogHost::ApplicationName() const {
-    // The launcher's file name without extension.
-    return wxTheApp ? ToUtf8(wxTheApp->GetAppName()) : std::string("tavrin");
+    // The name the user reads (the program's file name when none is set).
+    return wxTheApp ? ToUtf8(wxTheApp->GetAppDisplayName()) : std::string("tavrin");
 }
 
 void WxDialogHost::ShowMessage(const forms::Message& message) {
-    wxWindow* parent = modalStack_.empty() ? nullptr : modalStack_.back();
-    // The generic box runs a wx modal loop, which the tool bar's exit
-    // command can end (a native GTK box runs a loop of its own).
-    wxGenericMessageDialog box(parent, FromUtf8(message.text), FromUtf8(message.title),
-                               wxOK | IconStyle(message.icon));
-    box.ShowModal();
+    // The dialog shows it in its message line (FormView): a modal box would
+    // take the keyboard from the box the user is typing in.
+    (void)message;
 }
 
 int WxDialogHost::RunModal(forms::CDialog& dialog) {
@@ -60,6 +44,14 @@ void WxDialogHost::ModelessVisibilityChanged(forms::CDialog& dialog, bool visibl
             wxWindow* parent = modalStack_.empty() ? nullptr : modalStack_.back();
             view = new FormView(parent, dialog, /*modeless=*/true);
             modeless_[&dialog] = view;
+            // A child of a modal dialog's window is destroyed with it, before
+            // the model goes: forget it then, so that it is not deleted twice.
+            view->Bind(wxEVT_DESTROY, [this, &dialog, view](wxWindowDestroyEvent& event) {
+                event.Skip();
+                if (event.GetEventObject() != view) return;
+                auto it = modeless_.find(&dialog);
+                if (it != modeless_.end() && it->second == view) modeless_.erase(it);
+            });
         }
         view->SyncFromModel();
         view->Show();

@@ -1,7 +1,8 @@
 #pragma once
-// The wx host of dialog models: real modal message boxes at the moment a
-// handler asks, modal runs as FormView dialogs, modeless children as
-// modeless FormViews that live as long as their model.
+// The wx host of dialog models: modal runs as FormView dialogs, modeless
+// children as modeless FormViews that live as long as their model and no
+// longer than the window they were opened over. Messages are the dialogs'
+// own: their views show them in the message line.
 
 #include <map>
 #include <string>

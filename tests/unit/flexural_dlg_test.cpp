@@ -162,10 +162,10 @@ protected:
     void ExpectRejected(int id, const std::string& message) {
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, message);
-        EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::None);
+        EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::Error);
         ASSERT_TRUE(dialog.LastFocusRequest().has_value());
         EXPECT_EQ(dialog.LastFocusRequest()->controlId, id);
-        EXPECT_TRUE(dialog.LastFocusRequest()->selectAll);
+        EXPECT_FALSE(dialog.LastFocusRequest()->selectAll);  // the user types on there
         EXPECT_EQ(Results(), before);
     }
     std::vector<std::string> before;
@@ -189,7 +189,7 @@ TEST_F(FlexuralRejections, FlangeThickerThanTheSection) {
 TEST_F(FlexuralDialog, SectionTooSmallInTheWebWithAFlange) {
     ASSERT_TRUE(dialog.UserSetText(IDC_MD, "6000"));
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"截面尺寸太小"}));
-    EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::None);
+    EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::Error);
     // Nothing that looks like a design: every result is empty.
     EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
 }
@@ -227,7 +227,7 @@ TEST_F(FlexuralDialog, CompressionZoneBeyondTheLimit) {
     ASSERT_TRUE(dialog.UserSetText(IDC_HF, "0"));
     ASSERT_TRUE(dialog.UserSetText(IDC_MD, "1300"));  // x 0.433 > ξb·h0 = 0.392
     EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"加大截面尺寸！"}));
-    EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::None);
+    EXPECT_EQ(host.messages[0].icon, forms::MessageIcon::Error);
     EXPECT_EQ(Results(), (Results4{"0.433", "", "", ""}));
     // A typed count still checks the crack with the last inputs.
     ASSERT_TRUE(dialog.UserSetText(IDC_BARS, "30"));

@@ -7,6 +7,7 @@
 #include "forms/data_exchange.h"
 #include "forms/dialog.h"
 #include "forms/hint_tooltip.h"
+#include "unit/dialog_message_printer.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ public:
     CHintToolTip m_tooltip;
     int changeCalls = 0;
     int clickCalls = 0;
+    std::string applyText = "4";  // what "计算" writes into the input box
     std::vector<std::string> log;
 
 protected:
@@ -100,10 +102,12 @@ private:
         ++changeCalls;
         UpdateData(true);
         if (Atof(m_input) < 0) {
-            MessageBox("不能小于0");
+            MessageBox("不能小于0", MessageIcon::Error);
             GotoDlgCtrl(IDC_INPUT);
             return;
         }
+        if (Atof(m_input) > 100) MessageBox("大于100", MessageIcon::Warning);
+        if (Atof(m_input) > 1000) MessageBox("大于1000");
         m_result = Format("%0.2f", Atof(m_input) * 2);
         // Writing the input box itself must not re-enter this handler.
         m_input = m_input;
@@ -116,7 +120,7 @@ private:
     }
     void OnApply() {
         // A programmatic text raises the change notification, as on the platform.
-        SetDlgItemText(IDC_INPUT, "4");
+        SetDlgItemText(IDC_INPUT, applyText);
     }
 
     static const MessageMap<TestDlg> map;
@@ -167,15 +171,70 @@ TEST_F(DialogModel, ProgrammaticTextRaisesChangeOutsideDataExchange) {
     EXPECT_EQ(dialog.GetDlgItemText(IDC_RESULT), "8.00");
 }
 
-TEST_F(DialogModel, RejectionShowsMessageFocusesAndSelectsWithoutRecomputing) {
+TEST_F(DialogModel, RejectionShowsMessageFocusesWithoutRecomputing) {
     dialog.UserSetText(IDC_INPUT, "2");
     dialog.UserSetText(IDC_INPUT, "-1");
     ASSERT_EQ(host.MessageTexts(), std::vector<std::string>{"不能小于0"});
     EXPECT_EQ(host.messages[0].title, "tavrin");
+    EXPECT_EQ(dialog.Messages(),
+              (std::vector<DialogMessage>{{"不能小于0", MessageSeverity::Error}}));
     EXPECT_EQ(dialog.GetDlgItemText(IDC_RESULT), "4.00");
     ASSERT_TRUE(dialog.LastFocusRequest());
     EXPECT_EQ(dialog.LastFocusRequest()->controlId, IDC_INPUT);
+    // The user is typing in that box: selecting its text would let the next
+    // key replace what was typed so far.
+    EXPECT_FALSE(dialog.LastFocusRequest()->selectAll);
+}
+
+TEST_F(DialogModel, RejectionOfATextTheUserDidNotTypeSelectsIt) {
+    dialog.applyText = "-4";
+    ASSERT_TRUE(dialog.UserClick(IDC_APPLY));
+    ASSERT_TRUE(dialog.LastFocusRequest());
+    EXPECT_EQ(dialog.LastFocusRequest()->controlId, IDC_INPUT);
     EXPECT_TRUE(dialog.LastFocusRequest()->selectAll);
+    EXPECT_EQ(dialog.Messages(),
+              (std::vector<DialogMessage>{{"不能小于0", MessageSeverity::Error}}));
+}
+
+TEST_F(DialogModel, EachActionReplacesTheMessagesWithThoseItRaised) {
+    struct Step {
+        const char* text;
+        std::vector<DialogMessage> messages;
+    };
+    const Step steps[] = {
+        {"-1", {{"不能小于0", MessageSeverity::Error}}},
+        {"-10", {{"不能小于0", MessageSeverity::Error}}},
+        {"5", {}},  // the condition no longer holds
+        {"500", {{"大于100", MessageSeverity::Warning}}},
+        {"5000", {{"大于100", MessageSeverity::Warning}, {"大于1000", MessageSeverity::Warning}}},
+        {"50", {}},
+    };
+    for (const Step& step : steps) {
+        dialog.UserSetText(IDC_INPUT, step.text);
+        EXPECT_EQ(dialog.Messages(), step.messages) << step.text;
+    }
+    // The host heard every message at the moment it was raised.
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"不能小于0", "不能小于0", "大于100",
+                                                            "大于100", "大于1000"}));
+}
+
+TEST_F(DialogModel, MessagesChangeOnlyWhenTheirTextOrSeverityChanges) {
+    dialog.UserSetText(IDC_INPUT, "-1");
+    const unsigned shown = dialog.MessagesRevision();
+    dialog.UserSetText(IDC_INPUT, "-2");  // the same message again
+    EXPECT_EQ(dialog.MessagesRevision(), shown);
+    dialog.UserSetText(IDC_INPUT, "2");
+    EXPECT_NE(dialog.MessagesRevision(), shown);
+    EXPECT_TRUE(dialog.Messages().empty());
+}
+
+TEST_F(DialogModel, AnActionThatReachesNoHandlerKeepsTheMessages) {
+    dialog.UserSetText(IDC_INPUT, "-1");
+    const std::vector<DialogMessage> shown = dialog.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(dialog.UserClick(IDC_OPTION));         // no handler
+    ASSERT_TRUE(dialog.UserSetText(IDC_DIAMETER, "16"));  // no handler
+    EXPECT_EQ(dialog.Messages(), shown);
 }
 
 TEST_F(DialogModel, RadioClickChecksOnlyWithinItsGroup) {

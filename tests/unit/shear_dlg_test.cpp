@@ -226,7 +226,7 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
         const auto focus = dialog.LastFocusRequest();
         ASSERT_TRUE(focus.has_value());
         EXPECT_EQ(focus->controlId, IDC_SHARE);
-        EXPECT_TRUE(focus->selectAll);
+        EXPECT_FALSE(focus->selectAll);  // the user types on there
         // No design for it: the refused text stays, the results empty.
         EXPECT_EQ(Text(IDC_SPACING), "");
         EXPECT_EQ(Text(IDC_BENT_BARS), "");
@@ -238,7 +238,7 @@ TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
     EXPECT_EQ(Text(IDC_SPACING), "158");
 }
 
-TEST_F(ShearDialog, MessageBoxesHaveNoIcon) {
+TEST_F(ShearDialog, MessagesCarryTheirSeverity) {
     Do({IDC_SHARE, "50"});
     Do({IDC_SHARE, "60"});
     Do({IDC_SHEAR, "600"});
@@ -246,8 +246,13 @@ TEST_F(ShearDialog, MessageBoxesHaveNoIcon) {
     Do({IDC_BEND_ANGLE, "0"});
     Do({IDC_SPACING, "0"});
     ASSERT_EQ(host.messages.size(), 8u);
+    // Refused inputs and a section too small are errors; detailing only is
+    // information.
     for (const forms::Message& message : host.messages) {
-        EXPECT_EQ(message.icon, forms::MessageIcon::None) << message.text;
+        const forms::MessageIcon expected = message.text == "仅需按构造配置箍筋"
+                                                ? forms::MessageIcon::Information
+                                                : forms::MessageIcon::Error;
+        EXPECT_EQ(message.icon, expected) << message.text;
         EXPECT_EQ(message.title, host.ApplicationName());
     }
 }
