@@ -445,9 +445,9 @@ namespace {
 int TextMargins(const wxControl& control) {
     // The toolkit reports no text area of its own (its size-from-text adds
     // a minimum width); these are the theme's insets, measured on GTK
-    // (Adwaita): 8 px padding and a 1 px frame each side, and for a list
-    // the 34 px arrow button besides.
-    return dynamic_cast<const wxComboBox*>(&control) != nullptr ? 52 : 18;
+    // (Adwaita) with a CJK text: a box's padding and frame on both sides,
+    // and for a list the arrow button and the padding before it besides.
+    return dynamic_cast<const wxComboBox*>(&control) != nullptr ? 60 : 20;
 }
 
 bool TextFitsIn(const wxControl& box, const wxString& text) {
