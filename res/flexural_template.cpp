@@ -8,7 +8,7 @@ const forms::DialogTemplate& Template() {
     // results on the right; the tab order runs down the left column first.
     static const DialogTemplate dialog{
         IDD,
-        "受弯构件钢筋计算及裂缝验算(单位MPa、KN、m)",
+        "受弯构件钢筋计算及裂缝验算(单位MPa、kN、m)",
         322,
         204,
         {

@@ -16,6 +16,9 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "dialogs/registry.h"
 #include "forms/hint_tooltip.h"
@@ -23,6 +26,7 @@
 #include "shell/custom_controls.h"
 #include "shell/dialog_font.h"
 #include "shell/message_area.h"
+#include "shell/hover_hint.h"
 #include "shell/wx_text.h"
 
 namespace shell {
@@ -200,6 +204,7 @@ void FormView::CreateWidgets() {
             if (grown != widget->GetSize()) widget->SetSize(grown);
         }
         widgets_[i] = widget;
+        FitToText(i);
         BindEvents(widget, state);
     }
     ApplyHints();
@@ -223,9 +228,67 @@ void FormView::ApplyHints() {
     const forms::CHintToolTip* tool = model_.HintTool();
     if (tool == nullptr || !tool->IsActive()) return;
     for (const forms::Hint& hint : tool->Hints()) {
-        if (wxWindow* widget = Widget(hint.controlId)) widget->SetToolTip(FromUtf8(hint.text));
+        if (wxWindow* widget = Widget(hint.controlId)) {
+            HintWindowFor(widget).SetToolText(FromUtf8(hint.text));
+        }
     }
     appliedHints_ = tool->Hints().size();
+}
+
+CHoverHint& FormView::HintWindowFor(wxWindow* widget) {
+    for (auto& [owner, hint] : hints_) {
+        if (owner == widget) return *hint;
+    }
+    if (hints_.empty()) {
+        // The toolkit's tool tips look for the control under the pointer
+        // among the dialog's children in creation order, so a group box
+        // (created before the controls it frames, to lie below them) takes
+        // every label inside it. The view's mouse events know better: a
+        // group box lets them through to the controls inside it. Every
+        // window of the dialog tells the hints where the pointer is.
+        const wxEventTypeTag<wxMouseEvent> types[] = {wxEVT_MOTION, wxEVT_ENTER_WINDOW,
+                                                      wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DOWN,
+                                                      wxEVT_RIGHT_DOWN};
+        for (const auto& type : types) {
+            Bind(type, &FormView::RouteMouseToHints, this);
+            for (wxWindow* child : widgets_) {
+                if (child != nullptr) child->Bind(type, &FormView::RouteMouseToHints, this);
+            }
+        }
+    }
+    auto hint = std::make_unique<CHoverHint>();
+    hint->Create(widget);
+    hint->AddTool(wxString());
+    hint->Activate(true);
+    hints_.emplace_back(widget, std::move(hint));
+    return *hints_.back().second;
+}
+
+const CHoverHint* FormView::HintOf(int controlId) const {
+    const wxWindow* widget = Widget(controlId);
+    for (const auto& [owner, hint] : hints_) {
+        if (owner == widget && widget != nullptr) return hint.get();
+    }
+    return nullptr;
+}
+
+void FormView::RouteMouseToHints(wxMouseEvent& event) {
+    event.Skip();
+    const auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    // The pointer came over a window, or left the dialog altogether.
+    const bool moved = event.GetEventType() == wxEVT_MOTION ||
+                       event.GetEventType() == wxEVT_ENTER_WINDOW ||
+                       (event.GetEventType() == wxEVT_LEAVE_WINDOW && source == this);
+    for (auto& [owner, hint] : hints_) {
+        if (owner == source) {
+            hint->RelayEvent(event);
+        } else if (moved) {
+            // The pointer is over another window: it has left this control
+            // (a label has no window of its own and hears no leave event).
+            wxMouseEvent left(wxEVT_LEAVE_WINDOW);
+            hint->RelayEvent(left);
+        }
+    }
 }
 
 void FormView::BindEvents(wxWindow* widget, const ControlState& state) {
@@ -352,15 +415,21 @@ void FormView::SyncControl(size_t index) {
     switch (state.kind()) {
         case ControlKind::Edit: {
             auto* edit = static_cast<wxTextCtrl*>(widget);
+            // A box the user cannot type in shows a form of its text that fits.
+            const bool typedIn = state.enabled && !Has(state, forms::kReadOnly);
+            const wxString shown = typedIn ? text : FittedResultText(*edit, text);
             // Only a differing text is replaced: the box being typed in keeps
             // its caret and selection.
-            if (edit->GetValue() != text) edit->ChangeValue(text);
+            if (edit->GetValue() != shown) edit->ChangeValue(shown);
             break;
         }
         case ControlKind::Combo: {
             auto* combo = static_cast<wxComboBox*>(widget);
             const wxArrayString items = ToArray(state.items);
-            if (combo->GetStrings() != items) combo->Set(items);
+            if (combo->GetStrings() != items) {
+                combo->Set(items);
+                FitToText(index);
+            }
             if (combo->GetSelection() != state.currentSelection) {
                 combo->SetSelection(state.currentSelection);
             }
@@ -395,6 +464,85 @@ void FormView::SyncControl(size_t index) {
             widget->Refresh();
             break;
     }
+}
+
+namespace {
+
+// The room about the text of a box or list.
+int TextMargins(const wxControl& control) {
+    // The toolkit reports no text area of its own (its size-from-text adds
+    // a minimum width); these are the theme's insets, measured on GTK
+    // (Adwaita) with a CJK text: a box's padding and frame on both sides,
+    // and for a list the arrow button and the padding before it besides.
+    return dynamic_cast<const wxComboBox*>(&control) != nullptr ? 60 : 20;
+}
+
+bool TextFitsIn(const wxControl& box, const wxString& text) {
+    return box.GetTextExtent(text).x + TextMargins(box) <= box.GetSize().x;
+}
+
+// A number in the C library's notation (as the calculators print it).
+bool ParseNumber(const wxString& text, double& value) {
+    const std::string narrow = ToUtf8(text);
+    if (narrow.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(narrow.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+}  // namespace
+
+void FormView::FitToText(size_t index) {
+    const ControlState& state = model_.Controls()[index];
+    wxWindow* widget = widgets_[index];
+    if (widget == nullptr) return;
+    wxRect rect = widget->GetRect();
+    if (auto* combo = dynamic_cast<wxComboBox*>(widget)) {
+        // A list is as wide as its longest entry and the arrow beside it.
+        int longest = 0;
+        for (const wxString& item : combo->GetStrings()) {
+            longest = std::max(longest, combo->GetTextExtent(item).x);
+        }
+        rect.width = std::max(rect.width, longest + TextMargins(*combo));
+    } else if (state.kind() == ControlKind::Label &&
+               (Has(state, forms::kAlignCenter) || Has(state, forms::kAlignRight))) {
+        // A label of fixed size grows to its text about its anchor: the
+        // centre of a centred label, the right edge of a right-aligned one.
+        const wxSize best = widget->GetBestSize();
+        const int grow = best.x - rect.width;
+        if (grow > 0) {
+            rect.x -= Has(state, forms::kAlignRight) ? grow : grow / 2;
+            rect.width = best.x;
+        }
+        rect.height = std::max(rect.height, best.y);
+    }
+    if (rect != widget->GetRect()) widget->SetSize(rect);
+}
+
+wxString FormView::FittedResultText(wxTextCtrl& edit, const wxString& text) {
+    if (TextFitsIn(edit, text)) {
+        if (!edit.GetToolTipText().empty()) edit.UnsetToolTip();
+        return text;
+    }
+    // Too wide: never cut silently. The whole text is the box's tool tip;
+    // a number shows in exponent notation with as many digits as fit, any
+    // other text ends in an ellipsis.
+    edit.SetToolTip(text);
+    double value = 0;
+    if (ParseNumber(text, value) && std::isfinite(value)) {
+        for (int digits = 15; digits >= 0; --digits) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*e", digits, value);
+            const wxString exponent = FromUtf8(buffer);
+            if (TextFitsIn(edit, exponent)) return exponent;
+        }
+    }
+    const wxString ellipsis = FromUtf8("…");
+    for (size_t length = text.length(); length > 0; --length) {
+        const wxString shortened = text.Left(length - 1) + ellipsis;
+        if (TextFitsIn(edit, shortened)) return shortened;
+    }
+    return ellipsis;
 }
 
 void FormView::SetPicture(size_t index) {

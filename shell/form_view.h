@@ -14,18 +14,22 @@
 
 #include <wx/dialog.h>
 
-#include <vector>
-
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/dialog.h"
 
+class wxMouseEvent;
+class wxTextCtrl;
 class wxWindow;
 class wxGUIEventLoop;
 
 namespace shell {
 
 class MessageArea;
+class CHoverHint;
 
 class FormView : public wxDialog {
 public:
@@ -36,6 +40,10 @@ public:
     forms::CDialog& Model() { return model_; }
     // The widget of a control id; nullptr when there is none.
     wxWindow* Widget(int controlId) const;
+    // The widget of the model's control at that index; nullptr when none.
+    wxWindow* WidgetAt(size_t index) const {
+        return index < widgets_.size() ? widgets_[index] : nullptr;
+    }
     // Copies the model's state into the widgets (what a handler changed).
     void SyncFromModel();
     // Runs modally until the model ends; returns the id that ended it.
@@ -46,6 +54,8 @@ public:
     int ShowModal() override;
     void EndModal(int returnCode) override;
     bool IsModal() const override;
+    // The hint window of a control; nullptr when the control has no hint.
+    const CHoverHint* HintOf(int controlId) const;
 
 private:
     void CreateWidgets();
@@ -59,12 +69,21 @@ private:
     void OnClose(wxCloseEvent& event);
     void CreateMessageArea();
     void SyncMessages();
+    // Hints: one hint window per control, fed by the view's own mouse events
+    // (the toolkit's tool tips miss every label inside a group box).
+    CHoverHint& HintWindowFor(wxWindow* widget);
+    void RouteMouseToHints(wxMouseEvent& event);
+    // Text fitting: lists and centred or right-aligned labels as wide as
+    // their text; a result box shows a form of its text that fits.
+    void FitToText(size_t index);
+    wxString FittedResultText(wxTextCtrl& edit, const wxString& text);
 
     forms::CDialog& model_;
     bool modeless_;
     std::vector<wxWindow*> widgets_;  // by index of the model's controls
     std::vector<std::string> shownPictures_;
     size_t appliedHints_ = 0;
+    std::vector<std::pair<wxWindow*, std::unique_ptr<CHoverHint>>> hints_;
     unsigned syncedRevision_ = 0;
     unsigned appliedFocusSerial_ = 0;
     int syncing_ = 0;  // >0 while writing model state into widgets

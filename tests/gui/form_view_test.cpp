@@ -14,6 +14,7 @@
 #include "forms/hint_tooltip.h"
 #include "gui_test_support.h"
 #include "res/neg_moment_template.h"
+#include "shell/hover_hint.h"
 #include "shell/wx_dialog_host.h"
 #include "shell/wx_text.h"
 
@@ -65,12 +66,15 @@ TEST(FormView, EveryCalculatorRendersItsModel) {
                 }
             }
         }
-        // Hints are the tool tips of their controls, labels included.
+        // Every hint has its hint window on its control, labels included.
         if (const forms::CHintToolTip* hints = model->HintTool(); hints && hints->IsActive()) {
             for (const forms::Hint& hint : hints->Hints()) {
                 wxWindow* widget = view->Widget(hint.controlId);
                 ASSERT_NE(widget, nullptr) << "hint of control " << hint.controlId;
-                EXPECT_EQ(shell::ToUtf8(widget->GetToolTipText()), hint.text);
+                const shell::CHoverHint* window = view->HintOf(hint.controlId);
+                ASSERT_NE(window, nullptr) << "hint of control " << hint.controlId;
+                EXPECT_EQ(shell::ToUtf8(window->ToolText()), hint.text);
+                EXPECT_TRUE(window->IsActive());
             }
         }
         view->Destroy();

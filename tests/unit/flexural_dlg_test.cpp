@@ -245,7 +245,7 @@ std::string CliText(const nlohmann::json& report, int id) {
 
 TEST(FlexuralCli, DefaultsAndATypedBarCount) {
     const nlohmann::json defaults = RunCli({});
-    EXPECT_EQ(defaults["caption"], "受弯构件钢筋计算及裂缝验算(单位MPa、KN、m)");
+    EXPECT_EQ(defaults["caption"], "受弯构件钢筋计算及裂缝验算(单位MPa、kN、m)");
     EXPECT_EQ(CliText(defaults, 1102), "0.108");
     EXPECT_EQ(CliText(defaults, 1103), "0.006632");
     EXPECT_EQ(CliText(defaults, 1104), "22");
