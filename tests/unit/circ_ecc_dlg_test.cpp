@@ -179,6 +179,7 @@ TEST_F(CircEccDialog, NoSteelNeededShowsTheMinimum) {
     dialog.UserSelectText(IDC_BAR_DIAMETER, "32");
     EXPECT_EQ(Text(IDC_AREA), "0.00141");
     EXPECT_EQ(Text(IDC_BAR_COUNT), "6");
+    ASSERT_FALSE(host.MessageTexts().empty());
     EXPECT_EQ(host.MessageTexts().back(), "按构造配筋");
 }
 
