@@ -19,6 +19,10 @@ class CCircEccCompDlg : public forms::CDialog {
 public:
     explicit CCircEccCompDlg(forms::DialogHost* host);
 
+    // The design object as the last computation left it: its inputs are those
+    // read from the boxes (for checks of the scan against its reference).
+    const calc::CCircEccCompDesign& Design() const { return m_design; }
+
 protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
