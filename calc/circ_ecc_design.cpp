@@ -43,15 +43,18 @@ void CCircEccCompDesign::DesignAtXi() {
     x = 2.0 * r * xi;
     // No steel needed for equilibrium (ρ ≤ 0: the concrete alone carries the
     // forces): the section gets the minimum of the code for compression
-    // members, all longitudinal steel at least 0.5 % of the section and at
-    // least 6 bars on the circle (JTG D62-2004, 9.1.12).
+    // members and at least 6 bars on the circle.
     minimumReinforcement = rho <= 0;
-    if (minimumReinforcement) rho = kMinimumRatio;
+    if (minimumReinforcement) rho = MinimumRatio();
     As = rho * r * r * kPi;
     // bars: As over one bar's area (π/4·d²·10⁻⁶ m²) plus 0.99
     n = BarCount(As, d * d * 7.853981633974483e-07, 0.99);
     if (minimumReinforcement && n && *n < kMinimumBars) n = kMinimumBars;
     hasReinforcement = true;
+}
+
+double CCircEccCompDesign::MinimumRatio() {
+    return library.GetConcreteGrade(concrete) >= 50 ? kMinimumRatioFromC50 : kMinimumRatio;
 }
 
 bool CCircEccCompDesign::PrepareScan() {

@@ -26,12 +26,15 @@ public:
     // ρ, As, x and the bar count at the ξ of a scan that found a root, from
     // the coefficients that the scan left there. Where the force equation
     // needs no steel (ρ ≤ 0) the section gets the code's minimum instead:
-    // ρ = kMinimumRatio and at least kMinimumBars bars.
+    // ρ = MinimumRatio() and at least kMinimumBars bars.
     void DesignAtXi();
 
     // The minimum of all longitudinal steel of a compression member as a
-    // share of the section, and the fewest bars on a circular section.
+    // share of the section: 0.5 %, from C50 on 0.6 % (JTG D62-2004, 9.1.12);
+    // and the fewest bars on a circular section.
+    double MinimumRatio();
     static constexpr double kMinimumRatio = 0.005;
+    static constexpr double kMinimumRatioFromC50 = 0.006;
     static constexpr int kMinimumBars = 6;
 
     // The scan for ξ: e0, fcd, g and the steel values, η, then ξ over the

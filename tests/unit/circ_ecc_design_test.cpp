@@ -138,6 +138,17 @@ TEST(CircEccDesign, NoSteelNeededGivesTheCodeMinimum) {
     EXPECT_NEAR(design.As, 0.0014137, 1e-7);
     EXPECT_EQ(design.n, 6);
 
+    // from C50 on the minimum is 0.6 %
+    design = Defaults();
+    design.N = 8000;
+    design.M = 3000;
+    design.concrete = "C50";
+    design.Calculate();
+    ASSERT_TRUE(design.solved);
+    EXPECT_TRUE(design.minimumReinforcement);
+    EXPECT_EQ(design.rho, 0.006);
+    EXPECT_EQ(design.n, 25);
+
     // the defaults need steel: the required area stands
     design = Defaults();
     design.Calculate();
