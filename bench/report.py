@@ -39,7 +39,9 @@ def runs_of(path):
         if b.get("run_type") != "iteration":
             continue
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
+        # the view's figures are timed by hand: the same figure by its name
+        name = b["run_name"].removesuffix("/manual_time")
+        runs.setdefault(name, []).append(b["real_time"] * scale)
     return runs
 
 
