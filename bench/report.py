@@ -10,8 +10,11 @@ TARGETS = {
     "dialog/": (50e-6, "s", "recomputation through the dialog model"),
     # the circular calculator's scan is held to its worst case instead
     "dialog/circ-ecc": (2e-3, "s", "circular calculator"),
-    "view/": (5e-3, "s", "edit to widget"),
-    "startup": (0.400, "s", "start-up to a visible window"),
+    "calc/circ-ecc": (2e-3, "s", "circular calculator's scan"),
+    # the reference that the scan is checked against: no target of its own
+    "calc/circ-ecc-worst-step-by-step": None,
+    "view/": (5e-3, "s", "key press or click to the repainted results"),
+    "startup": (0.400, "s", "start-up to the map of the tool bar"),
     "rss": (60e6, "B", "idle resident memory"),
 }
 
@@ -21,7 +24,7 @@ def target_for(name):
     for prefix, target in TARGETS.items():
         if name.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
             best = (prefix, target)
-    return best[1] if best else None
+    return best[1] if best else None  # None also for a figure without a target
 
 
 def runs_of(path):
@@ -36,7 +39,9 @@ def runs_of(path):
         if b.get("run_type") != "iteration":
             continue
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
+        # the view's figures are timed by hand: the same figure by its name
+        name = b["run_name"].removesuffix("/manual_time")
+        runs.setdefault(name, []).append(b["real_time"] * scale)
     return runs
 
 
@@ -72,7 +77,7 @@ def main():
         median = statistics.median(values)
         worst = max(values)
         ok = median == median and (target is None or median <= target[0])
-        if name.startswith("dialog/circ-ecc") and target:
+        if name.startswith(("dialog/circ-ecc", "calc/circ-ecc")) and target:
             ok = worst <= target[0]  # held to its worst case
         failed |= not ok
         shown_target = fmt(target[0], unit) if target else "-"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/bar_count.h"
+#include "calc/code_threshold.h"
 
 namespace calc {
 namespace {
@@ -26,6 +27,7 @@ double ClampedAcos(double cosine) {
 CCircEccCompDesign::CCircEccCompDesign() : steel("HRB335") {}
 
 void CCircEccCompDesign::Calculate() {
+    minimumReinforcement = false;
     if (!FindXi()) {
         rho = As = x = std::numeric_limits<double>::quiet_NaN();
         n.reset();
@@ -38,15 +40,25 @@ void CCircEccCompDesign::Calculate() {
 void CCircEccCompDesign::DesignAtXi() {
     // ρ from the force equation at the ξ found
     rho = (gamma0 * N - 1000.0 * A * fcd * r * r) / C / r / r / fsdc * 0.001;
-    As = rho * r * r * kPi;
     x = 2.0 * r * xi;
-    // bars: As over one bar's area (π/4·d²·10⁻⁶ m²) plus 0.99; a negative
-    // area (the concrete alone carries the forces) gives a negative count
+    // No steel needed for equilibrium (ρ ≤ 0: the concrete alone carries the
+    // forces): the section gets the minimum of the code for compression
+    // members and at least 6 bars on the circle.
+    minimumReinforcement = rho <= 0;
+    if (minimumReinforcement) rho = MinimumRatio();
+    As = rho * r * r * kPi;
+    // bars: As over one bar's area (π/4·d²·10⁻⁶ m²) plus 0.99
     n = BarCount(As, d * d * 7.853981633974483e-07, 0.99);
+    if (minimumReinforcement && n && *n < kMinimumBars) n = kMinimumBars;
     hasReinforcement = true;
 }
 
-void CCircEccCompDesign::PrepareScan() {
+double CCircEccCompDesign::MinimumRatio() {
+    return library.GetConcreteGrade(concrete) >= 50 ? kMinimumRatioFromC50 : kMinimumRatio;
+}
+
+bool CCircEccCompDesign::PrepareScan() {
+    scanEvaluations = 0;
     e0 = M / N;
     fcd = library.GetConcreteFcd(concrete);
     g = (r - as) / r;
@@ -54,9 +66,21 @@ void CCircEccCompDesign::PrepareScan() {
     fsdc = library.GetRebarFsdc(steel);
     Es = library.GetRebarEs(steel);
     CalcEta();
+    // The factors of the residual that do not depend on ξ. A factor that is
+    // not a finite number makes the residual no number (or one infinity) at
+    // every ξ, and a steel circle outside the section (g ≤ 0, as ≥ r) or
+    // beyond it (g > 1) has no section coefficients: no ξ can be a root, and
+    // both scans answer at once instead of evaluating the whole grid.
+    const double concreteFactor = 1000.0 * fcd * r * r * r;
+    const double forceFactor = gamma0 * N * r;
+    const double momentTerm = eta * gamma0 * N * e0;
+    return std::isfinite(concreteFactor) && std::isfinite(forceFactor) &&
+           std::isfinite(momentTerm) && std::isfinite(fsd / Es) && std::isfinite(fsdc / Es) &&
+           g > 0 && g <= 1;
 }
 
 CCircEccCompDesign::Sample CCircEccCompDesign::SampleAt(int step) {
+    ++scanEvaluations;
     CalcCoefficients(step * kStep);
     return {Residual(), C};
 }
@@ -65,6 +89,11 @@ bool CCircEccCompDesign::Found(int step) {
     xi = step * kStep;
     solved = true;
     return true;
+}
+
+bool CCircEccCompDesign::NoRoot() {
+    solved = false;
+    return false;
 }
 
 namespace {
@@ -89,19 +118,18 @@ bool MayCrossZero(double a, double b, double change) {
 }  // namespace
 
 bool CCircEccCompDesign::FindXiStepByStep() {
-    PrepareScan();
+    if (!PrepareScan()) return NoRoot();
     Sample previous{};
     for (int i = kFirstStep; i <= kLastStep; ++i) {
         const Sample current = SampleAt(i);
         if (i > kFirstStep && IsRootStep(previous, current)) return Found(i);
         previous = current;
     }
-    solved = false;
-    return false;
+    return NoRoot();
 }
 
 bool CCircEccCompDesign::FindXi() {
-    PrepareScan();
+    if (!PrepareScan()) return NoRoot();
     Sample start = SampleAt(kFirstStep);
     double previousChangeF = 0;
     double previousChangeC = 0;
@@ -134,8 +162,7 @@ bool CCircEccCompDesign::FindXi() {
         start = end;
         first = last;
     }
-    solved = false;
-    return false;
+    return NoRoot();
 }
 
 void CCircEccCompDesign::CalcEta() {
@@ -150,8 +177,9 @@ void CCircEccCompDesign::CalcEta() {
     zeta2 = 1.15 - 0.005 * l0 / r;
     if (zeta2 > 1) zeta2 = 1;
     // η = 1 + (1/1400)·(h0/e0)·(l0/h)²·ζ1·ζ2 with h = 2r, h0 = 2r − as;
-    // it applies when l0/i > 17.5, i = r/2 for a circle, that is l0/(2r) > 4.375
-    if (l0 / (2.0 * r) > 4.375) {
+    // it applies when l0/i > 17.5, i = r/2 for a circle, that is l0/(2r) > 4.375;
+    // a typed ratio on the limit (10.15 / 2.32) is on the limit, η = 1
+    if (Exceeds(l0 / (2.0 * r), 4.375)) {
         const double slenderness = l0 / (2.0 * r);
         eta = 1.0 + 0.0007142857142857143 * ((2.0 * r - as) / e0) * (slenderness * slenderness) *
                         zeta1 * zeta2;

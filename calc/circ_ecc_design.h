@@ -24,15 +24,28 @@ public:
     // found. Without a root ρ, As and x are not numbers and n has no value.
     void Calculate();
     // ρ, As, x and the bar count at the ξ of a scan that found a root, from
-    // the coefficients that the scan left there.
+    // the coefficients that the scan left there. Where the force equation
+    // needs no steel (ρ ≤ 0) the section gets the code's minimum instead:
+    // ρ = MinimumRatio() and at least kMinimumBars bars.
     void DesignAtXi();
+
+    // The minimum of all longitudinal steel of a compression member as a
+    // share of the section: 0.5 %, from C50 on 0.6 % (JTG D62-2004, 9.1.12);
+    // and the fewest bars on a circular section.
+    double MinimumRatio();
+    static constexpr double kMinimumRatio = 0.005;
+    static constexpr double kMinimumRatioFromC50 = 0.006;
+    static constexpr int kMinimumBars = 6;
 
     // The scan for ξ: e0, fcd, g and the steel values, η, then ξ over the
     // grid 0.2, 0.20001, … 1.5; ξ is the upper end of the first step whose
     // residual changes sign. A step across which C changes sign or touches
     // zero is a pole of the residual, not a root, and is skipped. Returns
     // whether a root was found (also in `solved`); without one ξ keeps its
-    // previous value and A, B, C, D are those of ξ = 1.5.
+    // previous value and A, B, C, D are those of ξ = 1.5. Inputs for which no
+    // ξ can be a root (a factor of the residual that is not finite — N = 0,
+    // an infinite M —, or as ≥ r) end the scan before its first step, and
+    // A, B, C, D keep their previous values.
     //
     // FindXi walks the grid in stretches of kStretch steps and looks at every
     // step of a stretch only where the residual or C may change sign within
@@ -85,6 +98,9 @@ public:
     double eta = 0;            // eccentricity amplification factor η
     double zeta1 = 0, zeta2 = 0;  // factors of η
     bool solved = false;       // the last FindXi found a root
+    int scanEvaluations = 0;   // grid points the last scan evaluated
+    // The force equation needed no steel and ρ, As and n are the minimum.
+    bool minimumReinforcement = false;
     // ρ, As and n hold values: from a root, or from a typed ratio or count.
     bool hasReinforcement = false;
 
@@ -95,9 +111,11 @@ private:
         double F;  // residual
         double C;  // coefficient C, whose zeros are the residual's poles
     };
-    void PrepareScan();
+    // The values that the scan needs; false when no ξ can be a root.
+    bool PrepareScan();
     Sample SampleAt(int step);
     bool Found(int step);
+    bool NoRoot();
 };
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 #include "dialogs/circ_ecc_dlg.h"
 
+#include <cmath>
+
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -9,6 +11,35 @@ namespace dialogs {
 
 using namespace res::circ_ecc;
 using forms::Notification;
+
+namespace {
+
+// The force equation needs no steel: the code's minimum is shown.
+const char kMsgMinimum[] = "按构造配筋";
+const char kMsgRadius[] = "截面半径应大于0";
+const char kMsgCover[] = "钢筋位置应大于0且小于截面半径";
+const char kMsgAxialForce[] = "组合轴力应大于0";
+const char kMsgMoment[] = "组合弯矩不能为负";
+const char kMsgLength[] = "构件长度不能为负";
+const char kMsgBarDiameter[] = "钢筋直径应大于0";
+const char kMsgNoRoot[] = "受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸";
+const char kMsgNoResult[] = "计算结果不是有限数，请检查输入";
+const char kMsgNoBarCount[] = "钢筋根数超出范围";
+const char kMsgCrackForces[] = "裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负";
+const char kMsgNoCrackWidth[] = "裂缝宽度无法计算，请检查输入";
+const char kMsgRatio[] = "配筋率应大于0";
+const char kMsgBarCount[] = "钢筋根数应大于0";
+
+bool Finite(double value) { return std::isfinite(value); }
+
+// A list's text when it is one of the list's entries; an empty optional for
+// typed text that matches none.
+std::optional<std::string> ListEntry(const forms::CComboBox& list, const std::string& text) {
+    if (list.FindStringExact(text) < 0) return std::nullopt;
+    return text;
+}
+
+}  // namespace
 
 const forms::MessageMap<CCircEccCompDlg> CCircEccCompDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CCircEccCompDlg::OnInputChanged},
@@ -91,38 +122,94 @@ bool CCircEccCompDlg::OnCommand(Notification code, int id) {
 }
 
 void CCircEccCompDlg::ComputeAll() {
-    m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedText());
-    // end restraint by its text; another text keeps the code
-    if (auto code = EndRestraintCode(m_restraintList.SelectedText())) m_design.restraint = *code;
-    m_design.concrete = m_concreteList.SelectedText();
-    m_design.d = forms::Atoi(m_barDiameterList.SelectedText());
+    m_messages.clear();
+    // a list's typed text that matches no entry keeps the last value
+    const double gamma0 = m_lib.GetGamma0(GetDlgItemText(IDC_SAFETY_CLASS));
+    if (gamma0 > 0) m_design.gamma0 = gamma0;
+    if (auto code = EndRestraintCode(GetDlgItemText(IDC_RESTRAINT))) m_design.restraint = *code;
+    if (auto grade = ListEntry(m_concreteList, GetDlgItemText(IDC_CONCRETE))) {
+        m_design.concrete = *grade;
+    }
+    m_design.d = forms::Atoi(GetDlgItemText(IDC_BAR_DIAMETER));
     m_design.as = forms::Atof(m_cover);
     m_design.r = forms::Atof(m_radius);
     m_design.l = forms::Atof(m_length);
     m_design.N = forms::Atof(m_axialForce);
     m_design.M = forms::Atof(m_moment);
-    m_design.Calculate();
+    m_inputsValid = false;
+    m_designed = false;
+    m_crackChecked = false;
 
-    // crack check under the short-term combination
+    // inputs for which the section has no design
+    if (!(Finite(m_design.r) && m_design.r > 0)) {
+        m_messages.push_back(kMsgRadius);
+    } else if (!(Finite(m_design.as) && m_design.as > 0 && m_design.as < m_design.r)) {
+        m_messages.push_back(kMsgCover);
+    }
+    if (!(Finite(m_design.N) && m_design.N > 0)) m_messages.push_back(kMsgAxialForce);
+    if (!(Finite(m_design.M) && m_design.M >= 0)) m_messages.push_back(kMsgMoment);
+    if (!(Finite(m_design.l) && m_design.l >= 0)) m_messages.push_back(kMsgLength);
+    if (!m_messages.empty()) {
+        m_design.solved = false;
+        m_design.hasReinforcement = false;
+        m_design.minimumReinforcement = false;
+        return;
+    }
+    m_inputsValid = true;
+
+    m_design.Calculate();
+    // the crack check's inputs, also for a ratio or a count typed back
     m_crack.As = m_design.As;
     m_crack.as = m_design.as;
     m_crack.Es = m_lib.GetRebarEs("HRB335");
     m_crack.rho = m_design.rho;
     m_crack.r = m_design.r;
     m_crack.l0 = m_design.l0;
-    m_crack.Nd = forms::Atof(m_axialForce);
-    m_crack.Md = forms::Atof(m_moment);
+    m_crack.Nd = m_design.N;
+    m_crack.Md = m_design.M;
     m_crack.Ml = forms::Atof(m_longMoment);
     m_crack.Ms = forms::Atof(m_shortMoment);
     m_crack.Ns = forms::Atof(m_shortAxialForce);
     m_crack.d = m_design.d;
     m_crack.concrete = m_design.concrete;
-    m_crack.Calculate();
+    if (!m_design.solved) {
+        m_messages.push_back(m_noDesignReason = kMsgNoRoot);
+        return;
+    }
+    if (!(Finite(m_design.x) && Finite(m_design.rho) && Finite(m_design.As))) {
+        m_design.hasReinforcement = false;
+        m_messages.push_back(m_noDesignReason = kMsgNoResult);
+        return;
+    }
+    m_designed = true;
+    if (m_design.minimumReinforcement) m_messages.push_back(kMsgMinimum);
+    CheckBarCount();
+    CheckCrack();
 }
 
-void CCircEccCompDlg::ShowResults() {
+void CCircEccCompDlg::CheckBarCount() {
+    if (!(m_design.d > 0)) {
+        m_messages.push_back(kMsgBarDiameter);
+    } else if (!m_design.n) {
+        m_messages.push_back(kMsgNoBarCount);
+    }
+}
+
+void CCircEccCompDlg::CheckCrack() {
+    m_crackChecked = false;
+    if (!(Finite(m_crack.Ns) && m_crack.Ns > 0 && Finite(m_crack.Ms) && m_crack.Ms > 0 &&
+          Finite(m_crack.Ml) && m_crack.Ml >= 0)) {
+        m_messages.push_back(kMsgCrackForces);
+        return;
+    }
+    m_crack.Calculate();
+    m_crackChecked = Finite(m_crack.W);
+    if (!m_crackChecked) m_messages.push_back(kMsgNoCrackWidth);
+}
+
+void CCircEccCompDlg::ShowResults(int typedBox) {
     // without a root between ξ = 0.2 and 1.5 nothing is shown
-    if (m_design.solved) {
+    if (m_designed) {
         m_xi = forms::Format("%0.5f", m_design.xi);
         m_zoneHeight = forms::Format("%0.3f", m_design.x);
     } else {
@@ -133,13 +220,21 @@ void CCircEccCompDlg::ShowResults() {
         m_ratio = forms::Format("%0.5f", m_design.rho);
         m_area = forms::Format("%0.5f", m_design.As);
         m_barCount = forms::FormatCount(m_design.n);
+    } else {
+        // the box being typed into keeps the user's text
+        if (typedBox != IDC_RATIO) m_ratio.clear();
+        if (typedBox != IDC_BAR_COUNT) m_barCount.clear();
+        m_area.clear();
+    }
+    if (m_crackChecked) {
         m_crackWidth = forms::Format("%0.3f", m_crack.W);
     } else {
-        m_ratio.clear();
-        m_area.clear();
-        m_barCount.clear();
         m_crackWidth.clear();
     }
+}
+
+void CCircEccCompDlg::RaiseMessages() {
+    for (const std::string& text : m_messages) MessageBox(text, forms::MessageIcon::Information);
 }
 
 void CCircEccCompDlg::OnInputChanged() {
@@ -147,24 +242,65 @@ void CCircEccCompDlg::OnInputChanged() {
     ComputeAll();
     ShowResults();
     UpdateData(false);
+    RaiseMessages();
 }
 
 void CCircEccCompDlg::OnRatioChanged() {
     UpdateData(true);
-    m_design.CalcFromRatio(forms::Atof(m_ratio));
-    m_crack.rho = m_design.rho;
-    m_crack.Calculate();
-    ShowResults();
+    const double ratio = forms::Atof(m_ratio);
+    // without a section to put the steel in, the reasons of the last
+    // computation stand
+    if (m_inputsValid) {
+        StartTypedReinforcement();
+        if (Finite(ratio) && ratio > 0) {
+            m_design.CalcFromRatio(ratio);
+            CheckBarCount();
+            TypedReinforcementCrack();
+        } else {
+            NoTypedReinforcement(kMsgRatio);
+        }
+    }
+    ShowResults(IDC_RATIO);
     UpdateData(false);
+    RaiseMessages();
 }
 
 void CCircEccCompDlg::OnBarCountChanged() {
     UpdateData(true);
-    m_design.CalcFromBarCount(forms::Atoi(m_barCount));
-    m_crack.rho = m_design.rho;
-    m_crack.Calculate();
-    ShowResults();
+    const int count = forms::Atoi(m_barCount);
+    if (m_inputsValid) {
+        StartTypedReinforcement();
+        if (!(m_design.d > 0)) {
+            NoTypedReinforcement(kMsgBarDiameter);
+        } else if (count > 0) {
+            m_design.CalcFromBarCount(count);
+            TypedReinforcementCrack();
+        } else {
+            NoTypedReinforcement(kMsgBarCount);
+        }
+    }
+    ShowResults(IDC_BAR_COUNT);
     UpdateData(false);
+    RaiseMessages();
+}
+
+void CCircEccCompDlg::StartTypedReinforcement() {
+    m_messages.clear();
+    // ξ and x stay empty for the reason they were
+    if (!m_designed) m_messages.push_back(m_noDesignReason);
+}
+
+void CCircEccCompDlg::TypedReinforcementCrack() {
+    m_design.minimumReinforcement = false;
+    m_crack.rho = m_design.rho;
+    m_crack.As = m_design.As;
+    CheckCrack();
+}
+
+void CCircEccCompDlg::NoTypedReinforcement(const char* reason) {
+    m_design.hasReinforcement = false;
+    m_crackChecked = false;
+    m_messages.push_back(reason);
 }
 
 }  // namespace dialogs

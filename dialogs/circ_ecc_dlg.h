@@ -3,6 +3,9 @@
 // that redesigns the section, and two for a reinforcement ratio or a bar
 // count typed back into the results.
 
+#include <string>
+#include <vector>
+
 #include "calc/circ_ecc_design.h"
 #include "calc/crack_circular.h"
 #include "codedata/material_lib.h"
@@ -16,6 +19,10 @@ class CCircEccCompDlg : public forms::CDialog {
 public:
     explicit CCircEccCompDlg(forms::DialogHost* host);
 
+    // The design object as the last computation left it: its inputs are those
+    // read from the boxes (for checks of the scan against its reference).
+    const calc::CCircEccCompDesign& Design() const { return m_design; }
+
 protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -25,11 +32,26 @@ private:
     void OnInputChanged();
     void OnRatioChanged();
     void OnBarCountChanged();
-    // Reads every input, designs the section and checks the crack width.
+    // Reads every input, designs the section and checks the crack width;
+    // the reasons for a result that cannot be given go to m_messages.
     void ComputeAll();
+    // The crack width of the crack object's inputs, when they allow one.
+    void CheckCrack();
+    // The reason for a bar count that cannot be given.
+    void CheckBarCount();
+    // The messages of a typed ratio or count begin afresh, with the reason of
+    // a design that gave no ξ.
+    void StartTypedReinforcement();
+    // The crack width with a typed ratio or count.
+    void TypedReinforcementCrack();
+    // A typed ratio or count that gives no steel: the reason and empty results.
+    void NoTypedReinforcement(const char* reason);
     // Formats the results into their strings; a result that the last design
-    // could not give shows as empty text.
-    void ShowResults();
+    // could not give shows as empty text, except in the box typed (typedBox),
+    // which keeps the user's text.
+    void ShowResults(int typedBox = 0);
+    // One message box per entry of m_messages, in order.
+    void RaiseMessages();
 
     calc::CCircEccCompDesign m_design;
     CMaterialLib m_lib;  // γ0 and Es of the crack check
@@ -55,6 +77,13 @@ private:
     forms::CString m_area;
     forms::CString m_barCount;
     forms::CString m_crackWidth;
+    // The inputs describe a section (r, as, N, M, l in range); the last
+    // design gave finite ξ, x, ρ and As; the crack width is finite.
+    bool m_inputsValid = false;
+    bool m_designed = false;
+    bool m_crackChecked = false;
+    std::vector<std::string> m_messages;
+    std::string m_noDesignReason;  // why the last valid inputs gave no ξ
 
     static const forms::MessageMap<CCircEccCompDlg> messageMap;
 };

@@ -80,6 +80,30 @@ void CircEccWorstScan(benchmark::State& state, bool (calc::CCircEccCompDesign::*
         bench_support::Keep(design.C);
     }
 }
+// The input with the most grid points evaluated by the stretch scan that the
+// search (bench/search) found: a slender small column of C30 whose residual
+// stays near zero over many stretches.
+void CircEccMostEvaluations(benchmark::State& state) {
+    calc::CCircEccCompDesign design;
+    design.gamma0 = 1.0;
+    design.restraint = 4;
+    design.concrete = "C30";
+    design.d = 40;
+    design.N = 10.9535;
+    design.M = 0.00091573;
+    design.r = 0.0411235;
+    design.as = 0.0197881;
+    design.l = 2.47494;
+    for (auto _ : state) {
+        bench_support::Keep(design.M);
+        const bool solved = design.FindXi();
+        bench_support::Keep(solved);
+        bench_support::Keep(design.C);
+    }
+    state.counters["grid points"] = design.scanEvaluations;
+}
+BENCHMARK(CircEccMostEvaluations)->Name("calc/circ-ecc-most-evaluations");
+
 BENCHMARK_CAPTURE(CircEccWorstScan, stretches, &calc::CCircEccCompDesign::FindXi)
     ->Name("calc/circ-ecc-worst");
 BENCHMARK_CAPTURE(CircEccWorstScan, step_by_step, &calc::CCircEccCompDesign::FindXiStepByStep)

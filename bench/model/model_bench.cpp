@@ -9,6 +9,7 @@
 #include "dialogs/registry.h"
 #include "edit_input.h"
 #include "res/circ_ecc_template.h"
+#include "slowest_cases.h"
 
 namespace {
 
@@ -79,12 +80,63 @@ void CircEccWorstThroughDialog(benchmark::State& state) {
     AlternateFirstInput(state, *dialog);
 }
 
+// The slowest case found of a calculator: its recipe from the opened dialog,
+// then its last action again and again (in a same-value form by turns).
+void SlowestThroughDialog(benchmark::State& state, const dialogs::CalculatorEntry* entry) {
+    const auto recipe = bench_support::SlowestCases().find(entry->name);
+    if (recipe == bench_support::SlowestCases().end() || recipe->second.empty()) {
+        state.SkipWithError("no slowest case recorded");
+        return;
+    }
+    forms::SilentHost host;
+    std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
+    bool applied = true;
+    for (const bench_support::UserAction& action : recipe->second) {
+        applied = bench_support::Apply(*dialog, action);
+    }
+    const bench_support::UserAction forms[2] = {bench_support::Repeat(recipe->second.back()),
+                                                recipe->second.back()};
+    if (!applied || !bench_support::Apply(*dialog, forms[0])) {
+        state.SkipWithError("the last action of the recipe cannot be made");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        bench_support::Apply(*dialog, forms[i ^= 1]);
+        benchmark::DoNotOptimize(dialog->Revision());
+    }
+}
+
+// The circular calculator after a box was emptied (as everyone does when
+// retyping a value): every keystroke in another box recomputes with N = 0.
+void CircEccAfterAnEmptyBox(benchmark::State& state) {
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator("circ-ecc");
+    if (entry == nullptr) {
+        state.SkipWithError("no circular calculator");
+        return;
+    }
+    forms::SilentHost host;
+    std::unique_ptr<forms::CDialog> dialog = Open(*entry, host);
+    dialog->UserSetText(res::circ_ecc::IDC_AXIAL_FORCE, "");
+    const std::string texts[2] = {"2170", "2170.0"};
+    size_t i = 0;
+    for (auto _ : state) {
+        dialog->UserSetText(res::circ_ecc::IDC_MOMENT, texts[i ^= 1]);
+        benchmark::DoNotOptimize(dialog->Revision());
+    }
+}
+
 const bool registered = [] {
     for (const dialogs::CalculatorEntry& entry : dialogs::Calculators()) {
         benchmark::RegisterBenchmark(("dialog/" + entry.name).c_str(), RecomputeThroughDialog,
                                      &entry);
     }
     benchmark::RegisterBenchmark("dialog/circ-ecc-worst", CircEccWorstThroughDialog);
+    benchmark::RegisterBenchmark("dialog/circ-ecc-after-empty-box", CircEccAfterAnEmptyBox);
+    for (const dialogs::CalculatorEntry& entry : dialogs::Calculators()) {
+        benchmark::RegisterBenchmark(("dialog/" + entry.name + "-slowest").c_str(),
+                                     SlowestThroughDialog, &entry);
+    }
     return true;
 }();
 

@@ -4,16 +4,28 @@
 // selections, radio, check and button clicks, typed-back bar counts,
 // Enter and Esc — and checks after every action that each result box holds
 // empty text, a number in fixed notation, or the formatting's own text for a
-// value that is not finite. Sanitizers report everything else.
+// value that is not finite. While every text typed is a plausible value (the
+// box's text at opening scaled by at most four either way) and every list
+// holds one of its entries, the results must also make sense: each is a
+// finite number, or it is empty and the action raised a message, and no
+// steel area, ratio or bar count is negative. The circular calculator's
+// stretch scan for ξ must find what the step-by-step scan finds (checked at
+// the end of the runs whose first byte asks for it: the reference scan is
+// slow). Sanitizers report everything else.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "calc/circ_ecc_design.h"
+#include "dialogs/circ_ecc_dlg.h"
 #include "dialogs/registry.h"
+#include "forms/conversion.h"
 #include "forms/dialog.h"
 
 namespace {
@@ -61,25 +73,132 @@ const dialogs::CalculatorEntry* Calculator() {
     return entry;
 }
 
-std::string PickText(FuzzedDataProvider& data) {
-    if (data.ConsumeBool()) {
-        return kHostileTexts[data.ConsumeIntegralInRange<size_t>(
-            0, sizeof kHostileTexts / sizeof kHostileTexts[0] - 1)];
+// A host that counts the messages shown and keeps nothing else.
+class CountingHost : public forms::SilentHost {
+public:
+    void ShowMessage(const forms::Message& message) override {
+        (void)message;
+        ++messages;
     }
-    return data.ConsumeRandomLengthString(64);
+    unsigned messages = 0;
+};
+
+struct Pick {
+    std::string text;
+    bool plausible = false;
+};
+
+// A hostile text, a random one, or a plausible value: the box's text at
+// opening scaled by 2^(k/4), k = −8 … 8.
+Pick PickText(FuzzedDataProvider& data, const std::string& opening) {
+    switch (data.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0:
+            return {kHostileTexts[data.ConsumeIntegralInRange<size_t>(
+                        0, sizeof kHostileTexts / sizeof kHostileTexts[0] - 1)],
+                    false};
+        case 1:
+            return {data.ConsumeRandomLengthString(64), false};
+        default: {
+            const double value = forms::Atof(opening);
+            if (!IsFixedNumber(opening) || !(value > 0)) return {opening, IsFixedNumber(opening)};
+            const double scale = std::exp2(data.ConsumeIntegralInRange<int>(-8, 8) / 4.0);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.4g", value * scale);
+            return {text, true};
+        }
+    }
 }
 
-// Every box whose text the program wrote (not the text the user last typed
-// there) must show something a person can read as a result.
-void CheckResults(const forms::CDialog& dialog, const std::map<int, std::string>& typed) {
+bool IsSteelAmount(const std::string& label) {
+    return label.find("面积") != std::string::npos || label.find("配筋率") != std::string::npos ||
+           label.find("根数") != std::string::npos;
+}
+
+[[noreturn]] void Fail(const char* what, int id, const std::string& text) {
+    std::fprintf(stderr, "%s: box %d shows '%s'\n", what, id, text.c_str());
+    std::abort();
+}
+
+// The texts of the boxes that the program wrote.
+std::map<int, std::string> Results(const forms::CDialog& dialog,
+                                   const std::map<int, std::string>& typed) {
+    std::map<int, std::string> results;
     for (const forms::ControlState& state : dialog.Controls()) {
         if (state.kind() != forms::ControlKind::Edit) continue;
         const auto user = typed.find(state.id());
         if (user != typed.end() && user->second == state.text) continue;
-        if (!IsShowableResult(state.text)) {
-            std::fprintf(stderr, "box %d shows '%s'\n", state.id(), state.text.c_str());
-            std::abort();
+        results[state.id()] = state.text;
+    }
+    return results;
+}
+
+// Every box whose text the program wrote (not the text the user last typed
+// there) must show something a person can read as a result; with plausible
+// inputs it must also be a result that makes sense. A result that a typed
+// value empties must come with a message of that action (a click or a list
+// that changes the kind of member may empty a result that no longer applies:
+// the T-beam's outer flange, axial tension, the query's steel).
+void CheckResults(const forms::CDialog& dialog, const std::map<int, std::string>& typed,
+                  bool plausible, const std::map<int, std::string>& before, bool typedValue,
+                  bool messageRaised) {
+    for (const forms::ControlState& state : dialog.Controls()) {
+        if (state.kind() != forms::ControlKind::Edit) continue;
+        const auto user = typed.find(state.id());
+        if (user != typed.end() && user->second == state.text) continue;
+        if (!IsShowableResult(state.text)) Fail("unreadable result", state.id(), state.text);
+        if (!plausible || !state.visible) continue;
+        if (state.text.empty()) {
+            const auto shown = before.find(state.id());
+            const bool emptied = shown != before.end() && !shown->second.empty();
+            if (emptied && typedValue && !messageRaised) {
+                Fail("result emptied without a message", state.id(), state.text);
+            }
+            continue;
         }
+        if (IsWord(state.text)) continue;
+        if (!IsFixedNumber(state.text)) Fail("result that is no finite number", state.id(), state.text);
+        if (forms::Atof(state.text) < 0 && IsSteelAmount(dialog.LabelFor(state.id()))) {
+            Fail("negative steel", state.id(), state.text);
+        }
+    }
+}
+
+// The circular calculator's two scans on the inputs of its last design.
+void CheckCircularScan(const forms::CDialog& dialog) {
+    const auto* circular = dynamic_cast<const dialogs::CCircEccCompDlg*>(&dialog);
+    if (circular == nullptr) return;
+    calc::CCircEccCompDesign fast = circular->Design();
+    calc::CCircEccCompDesign reference = fast;
+    const bool fastSolved = fast.FindXi();
+    const bool referenceSolved = reference.FindXiStepByStep();
+    if (fastSolved != referenceSolved || (fastSolved && fast.xi != reference.xi)) {
+        std::fprintf(stderr,
+                     "the scans for xi differ: N=%.17g M=%.17g r=%.17g as=%.17g l=%.17g: "
+                     "stretches %d %.5f, step by step %d %.5f\n",
+                     fast.N, fast.M, fast.r, fast.as, fast.l, fastSolved, fast.xi,
+                     referenceSolved, reference.xi);
+        std::abort();
+    }
+}
+
+// FUZZ_TRACE=1 prints every action of a run (to read a reproducer).
+bool Trace() {
+    static const bool trace = std::getenv("FUZZ_TRACE") != nullptr;
+    return trace;
+}
+
+bool IsUsable(const forms::ControlState& state) {
+    if (!state.enabled || !state.visible || state.id() == forms::IDC_STATIC) return false;
+    switch (state.kind()) {
+        case forms::ControlKind::Edit:
+            return !(state.control->style & forms::kReadOnly);
+        case forms::ControlKind::Combo:
+        case forms::ControlKind::Radio:
+        case forms::ControlKind::Check:
+        case forms::ControlKind::Button:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -87,39 +206,73 @@ void CheckResults(const forms::CDialog& dialog, const std::map<int, std::string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
     FuzzedDataProvider data(bytes, size);
-    forms::SilentHost host;
+    CountingHost host;
     std::unique_ptr<forms::CDialog> dialog = Calculator()->create(&host);
     dialog->Create();
+    std::map<int, std::string> opening;  // the text of each edit box at opening
+    for (const forms::ControlState& state : dialog->Controls()) {
+        if (state.kind() == forms::ControlKind::Edit) opening[state.id()] = state.text;
+    }
     std::map<int, std::string> typed;  // the text the user last typed into each box
-    CheckResults(*dialog, typed);
-    const auto& controls = dialog->Controls();
-    for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-        const forms::ControlState& state =
-            controls[data.ConsumeIntegralInRange<size_t>(0, controls.size() - 1)];
+    bool plausible = true;             // every text typed and entry chosen so far plausible
+    std::map<int, std::string> results = Results(*dialog, typed);
+    CheckResults(*dialog, typed, plausible, results, false, false);
+    // the first byte: whether this run ends with the reference scan
+    const bool compareScans = data.ConsumeIntegralInRange<int>(0, 7) == 0;
+    std::vector<size_t> usable;
+    for (int step = 0; step < 64 && data.remaining_bytes() > 0 && !dialog->IsEnded(); ++step) {
+        // one byte picks a control among those a person can use now, or Enter/Esc
+        const auto& controls = dialog->Controls();
+        usable.clear();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (IsUsable(controls[i])) usable.push_back(i);
+        }
+        const size_t choice = data.ConsumeIntegralInRange<size_t>(0, usable.size());
+        const unsigned messagesBefore = host.messages;
+        bool typedValue = false;
+        if (choice == usable.size()) {
+            if (data.ConsumeBool()) {
+                dialog->UserPressEnter();
+            } else {
+                dialog->UserPressEscape();
+            }
+            continue;
+        }
+        const forms::ControlState& state = controls[usable[choice]];
         const int id = state.id();
         switch (state.kind()) {
             case forms::ControlKind::Edit: {
-                const std::string text = PickText(data);
-                if (dialog->UserSetText(id, text)) typed[id] = text;
+                const Pick pick = PickText(data, opening[id]);
+                if (dialog->UserSetText(id, pick.text)) {
+                    typed[id] = pick.text;
+                    plausible &= pick.plausible;
+                    typedValue = true;
+                }
                 break;
             }
             case forms::ControlKind::Combo:
                 if (data.ConsumeBool()) {
-                    dialog->UserSelect(id, data.ConsumeIntegralInRange<int>(-1, 20));
+                    const int index = data.ConsumeIntegralInRange<int>(-1, 20);
+                    const bool entry = index >= 0 && index < static_cast<int>(state.items.size());
+                    if (dialog->UserSelect(id, index)) plausible &= entry;
                 } else {
-                    dialog->UserSetText(id, PickText(data));
+                    const Pick pick = PickText(data, state.text);
+                    if (dialog->UserSetText(id, pick.text)) plausible = false;
                 }
                 break;
-            case forms::ControlKind::Radio:
-            case forms::ControlKind::Check:
-            case forms::ControlKind::Button:
+            default:
                 dialog->UserClick(id);
                 break;
-            default:
-                if (data.ConsumeIntegralInRange<int>(0, 15) == 0) dialog->UserPressEnter();
-                break;
         }
-        CheckResults(*dialog, typed);
+        if (Trace()) {
+            std::fprintf(stderr, "step %d: control %d now '%s', plausible %d, messages %u\n", step,
+                         id, dialog->State(id) ? dialog->State(id)->text.c_str() : "", plausible,
+                         host.messages - messagesBefore);
+        }
+        CheckResults(*dialog, typed, plausible, results, typedValue,
+                     host.messages > messagesBefore);
+        results = Results(*dialog, typed);
     }
+    if (compareScans) CheckCircularScan(*dialog);
     return 0;
 }

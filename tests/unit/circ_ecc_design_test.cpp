@@ -112,6 +112,81 @@ TEST(CircEccDesign, DegenerateInputsGiveNoRootAndNoCrash) {
     }
 }
 
+TEST(CircEccDesign, NoSteelNeededGivesTheCodeMinimum) {
+    // a light force at a large section: the force equation gives ρ < 0
+    calc::CCircEccCompDesign design = Defaults();
+    design.N = 5000;
+    design.M = 2000;
+    design.Calculate();
+    ASSERT_TRUE(design.solved);
+    EXPECT_NEAR(design.xi, 0.29422, 1e-12);
+    EXPECT_TRUE(design.minimumReinforcement);
+    EXPECT_EQ(design.rho, 0.005);
+    EXPECT_NEAR(design.As, 0.005 * 3.141592653589793 * 0.64, 1e-15);
+    EXPECT_EQ(design.n, 21);  // 0.010053 / 0.00049087 + 0.99
+
+    // a small section: 0.5 % is fewer than six bars of 32, six stand
+    design.N = 800;
+    design.M = 50;
+    design.r = 0.3;
+    design.as = 0.04;
+    design.l = 3;
+    design.d = 32;
+    design.Calculate();
+    ASSERT_TRUE(design.solved);
+    EXPECT_TRUE(design.minimumReinforcement);
+    EXPECT_NEAR(design.As, 0.0014137, 1e-7);
+    EXPECT_EQ(design.n, 6);
+
+    // from C50 on the minimum is 0.6 %
+    design = Defaults();
+    design.N = 8000;
+    design.M = 3000;
+    design.concrete = "C50";
+    design.Calculate();
+    ASSERT_TRUE(design.solved);
+    EXPECT_TRUE(design.minimumReinforcement);
+    EXPECT_EQ(design.rho, 0.006);
+    EXPECT_EQ(design.n, 25);
+
+    // the defaults need steel: the required area stands
+    design = Defaults();
+    design.Calculate();
+    EXPECT_FALSE(design.minimumReinforcement);
+    EXPECT_NEAR(design.rho, 0.0021521, 1e-7);
+}
+
+TEST(CircEccDesign, InputsWithoutAFiniteResidualEvaluateNoGridPoint) {
+    // N = 0, M = ∞, r = 0 or tiny, as ≥ r: a residual that is no number (or
+    // one infinity) everywhere; both scans answer before the first step
+    struct Change {
+        double calc::CCircEccCompDesign::*field;
+        double value;
+    };
+    const Change changes[] = {
+        {&calc::CCircEccCompDesign::N, 0.0},      {&calc::CCircEccCompDesign::M, INFINITY},
+        {&calc::CCircEccCompDesign::N, NAN},      {&calc::CCircEccCompDesign::r, 0.0},
+        {&calc::CCircEccCompDesign::r, 1e-300},   {&calc::CCircEccCompDesign::as, 0.8},
+        {&calc::CCircEccCompDesign::as, 2.0},     {&calc::CCircEccCompDesign::r, 1e300},
+        {&calc::CCircEccCompDesign::M, 0.0},
+    };
+    for (const Change& change : changes) {
+        calc::CCircEccCompDesign design = Defaults();
+        design.*change.field = change.value;
+        EXPECT_FALSE(design.FindXi());
+        EXPECT_EQ(design.scanEvaluations, 0);
+        EXPECT_FALSE(design.FindXiStepByStep());
+        EXPECT_EQ(design.scanEvaluations, 0);
+    }
+    // a scan without a root on finite values looks at a small share of the grid
+    calc::CCircEccCompDesign design = Defaults();
+    design.M = 100;
+    EXPECT_FALSE(design.FindXi());
+    EXPECT_LT(design.scanEvaluations, 5000);
+    EXPECT_FALSE(design.FindXiStepByStep());
+    EXPECT_EQ(design.scanEvaluations, 130001);
+}
+
 struct EtaCase {
     const char* name;
     double r;
@@ -143,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     Slenderness, CircEccEta,
     ::testing::Values(EtaCase{"Exactly4375", 0.5, 4.375, 3, false},
                       EtaCase{"JustAbove", 0.5, 4.3751, 3, true},
+                      // 10.15 / (2·1.16) is 4.375000000000001 in binary: on the limit
+                      EtaCase{"TypedOnTheLimit", 1.16, 10.15, 3, false},
                       EtaCase{"Below", 0.5, 4.0, 3, false},
                       // 8.75 was once taken as the limit: l0/(2r) = 6.25 is amplified
                       EtaCase{"Medium", 0.6, 7.5, 3, true},
@@ -200,8 +277,6 @@ TEST(CircEccDesign, TypedRatioAndBarCount) {
     EXPECT_NEAR(design.As, 0.0058905, 1e-7);
     EXPECT_EQ(design.n, 12);
 
-    design.CalcFromRatio(-0.01);  // negative counts stand
-    EXPECT_EQ(design.n, -39);
     design.d = 0;  // no bar area: no count
     design.CalcFromRatio(0.01);
     EXPECT_FALSE(design.n.has_value());

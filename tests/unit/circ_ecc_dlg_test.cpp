@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "cli/cli_app.h"
 #include "dialogs/circ_ecc_dlg.h"
@@ -118,22 +119,68 @@ TEST_F(CircEccDialog, TypedBarCountLastsOneComputation) {
 }
 
 TEST_F(CircEccDialog, TypedValuesEdgeCases) {
-    // negative counts stand
-    dialog.UserSetText(IDC_RATIO, "-0.01");
-    EXPECT_EQ(Text(IDC_BAR_COUNT), "-39");
-    EXPECT_EQ(Text(IDC_AREA), "-0.02011");
-    dialog.UserSetText(IDC_BAR_COUNT, "-3");
-    EXPECT_EQ(Text(IDC_RATIO), "-0.00073");
-    // text that is no number is a ratio of 0: no steel, the crack formula divides by ρ
-    dialog.UserSetText(IDC_RATIO, "abc");
-    EXPECT_EQ(Text(IDC_RATIO), "0.00000");
-    EXPECT_EQ(Text(IDC_AREA), "0.00000");
+    // a ratio or count that is not positive gives no steel: the box keeps the
+    // text typed, the other results are empty, and a message says why
+    for (const auto& [id, text, message] : std::vector<std::tuple<int, std::string, std::string>>{
+             {IDC_RATIO, "-0.01", "配筋率应大于0"},
+             {IDC_RATIO, "abc", "配筋率应大于0"},
+             {IDC_RATIO, "0", "配筋率应大于0"},
+             {IDC_BAR_COUNT, "-3", "钢筋根数应大于0"},
+             {IDC_BAR_COUNT, "0", "钢筋根数应大于0"}}) {
+        host.messages.clear();
+        ASSERT_TRUE(dialog.UserSetText(id, text));
+        EXPECT_EQ(Text(id), text);
+        for (int result : {IDC_RATIO, IDC_AREA, IDC_BAR_COUNT, IDC_CRACK_WIDTH}) {
+            if (result != id) {
+                EXPECT_EQ(Text(result), "") << text << " " << result;
+            }
+        }
+        EXPECT_EQ(Text(IDC_XI), "0.24371");  // ξ and x stay
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{message}) << text;
+    }
+    // a ratio so small that the crack formula's d/ρ overflows: no crack width
+    host.messages.clear();
+    dialog.UserSetText(IDC_RATIO, "1e-320");
     EXPECT_EQ(Text(IDC_BAR_COUNT), "0");
-    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "inf");
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "");
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"裂缝宽度无法计算，请检查输入"});
     // a count typed back uses the diameter and radius of the last design
     dialog.UserSetText(IDC_RADIUS, "0.8");
     dialog.UserSetText(IDC_BAR_COUNT, "9");
     EXPECT_EQ(Text(IDC_RATIO), "0.00220");
+}
+
+TEST(CircEccCli, EtaAtTheSlendernessLimitAsTyped) {
+    // l0/(2r) = 10.15 / 2.32 = 4.375 exactly as typed: η = 1
+    const auto report = cli_test::RunJson(
+        "circ-ecc", {"1146=两铰", "1147=10.15", "1177=1.16", "1101=0.08", "1139=20000", "1093=14000"});
+    EXPECT_EQ(report["controls"]["1163"]["text"], "0.00510");
+    EXPECT_EQ(report["controls"]["1178"]["text"], "0.00121");
+}
+
+TEST_F(CircEccDialog, NoSteelNeededShowsTheMinimum) {
+    // N = 5000, M = 2000: the force equation gives ρ = −0.00011
+    dialog.UserSetText(IDC_AXIAL_FORCE, "5000");
+    host.messages.clear();
+    dialog.UserSetText(IDC_MOMENT, "2000");
+    EXPECT_EQ(Text(IDC_XI), "0.29422");
+    EXPECT_EQ(Text(IDC_RATIO), "0.00500");
+    EXPECT_EQ(Text(IDC_AREA), "0.01005");
+    EXPECT_EQ(Text(IDC_BAR_COUNT), "21");
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "0.176");  // with the minimum steel
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"按构造配筋"});
+
+    // a small column: six bars at the least
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+             {IDC_RADIUS, "0.3"}, {IDC_COVER, "0.04"}, {IDC_LENGTH, "3"},
+             {IDC_AXIAL_FORCE, "800"}, {IDC_MOMENT, "50"}}) {
+        dialog.UserSetText(id, text);
+    }
+    dialog.UserSelectText(IDC_BAR_DIAMETER, "32");
+    EXPECT_EQ(Text(IDC_AREA), "0.00141");
+    EXPECT_EQ(Text(IDC_BAR_COUNT), "6");
+    ASSERT_FALSE(host.MessageTexts().empty());
+    EXPECT_EQ(host.MessageTexts().back(), "按构造配筋");
 }
 
 TEST_F(CircEccDialog, ColumnAboveThePole) {
@@ -155,7 +202,8 @@ TEST_F(CircEccDialog, NoRootShowsNoResults) {
     // nearly axial: the compression zone would exceed 1.5 times the diameter
     ASSERT_TRUE(dialog.UserSetText(IDC_MOMENT, "100"));
     for (int id : kResults) EXPECT_EQ(Text(id), "") << id;
-    EXPECT_TRUE(host.MessageTexts().empty());
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸"});
 
     // a ratio typed back still gives its steel and crack width; ξ and x stay empty
     dialog.UserSetText(IDC_RATIO, "0.01");
@@ -169,16 +217,36 @@ TEST_F(CircEccDialog, NoRootShowsNoResults) {
     ExpectDefaultResults();
 }
 
-TEST_F(CircEccDialog, DegenerateInputsShowNoResults) {
-    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
-             {IDC_AXIAL_FORCE, "0"}, {IDC_RADIUS, ""}, {IDC_MOMENT, "-"}}) {
+TEST_F(CircEccDialog, DegenerateInputsShowNoResultsAndSayWhy) {
+    for (const auto& [id, text, message] : std::vector<std::tuple<int, std::string, std::string>>{
+             {IDC_AXIAL_FORCE, "0", "组合轴力应大于0"},
+             {IDC_AXIAL_FORCE, "-3340", "组合轴力应大于0"},
+             {IDC_AXIAL_FORCE, "inf", "组合轴力应大于0"},
+             {IDC_RADIUS, "", "截面半径应大于0"},
+             {IDC_RADIUS, "nan", "截面半径应大于0"},
+             {IDC_RADIUS, "0.07", "钢筋位置应大于0且小于截面半径"},
+             {IDC_COVER, "0", "钢筋位置应大于0且小于截面半径"},
+             {IDC_MOMENT, "-", "受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸"},
+             {IDC_MOMENT, "-1", "组合弯矩不能为负"},
+             {IDC_LENGTH, "-21", "构件长度不能为负"}}) {
+        host.messages.clear();
         ASSERT_TRUE(dialog.UserSetText(id, text));
-        for (int result : kResults) EXPECT_EQ(Text(result), "") << id << " " << result;
-        dialog.UserSetText(IDC_AXIAL_FORCE, "3340");
-        dialog.UserSetText(IDC_RADIUS, "0.8");
-        dialog.UserSetText(IDC_MOMENT, "2170");
+        for (int result : kResults) EXPECT_EQ(Text(result), "") << text << " " << result;
+        EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{message}) << text;
+        for (const auto& [input, value] : std::vector<std::pair<int, std::string>>{
+                 {IDC_AXIAL_FORCE, "3340"}, {IDC_RADIUS, "0.8"}, {IDC_COVER, "0.0725"},
+                 {IDC_MOMENT, "2170"}, {IDC_LENGTH, "21.0"}}) {
+            dialog.UserSetText(input, value);
+        }
         ExpectDefaultResults();
     }
+    // the crack check alone cannot be made: the design stands
+    host.messages.clear();
+    dialog.UserSetText(IDC_SHORT_AXIAL, "0");
+    EXPECT_EQ(Text(IDC_AREA), "0.00433");
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "");
+    EXPECT_EQ(host.MessageTexts(),
+              std::vector<std::string>{"裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负"});
 }
 
 TEST_F(CircEccDialog, ListsFeedTheDesign) {
@@ -197,12 +265,20 @@ TEST_F(CircEccDialog, ListsFeedTheDesign) {
     dialog.UserSetText(IDC_SHORT_AXIAL, "3000");
     EXPECT_EQ(Text(IDC_XI), fixedXi);
 
-    // a bar diameter that reads as 0: no bar count, the area stands
+    // a safety class or a concrete typed that matches no entry keeps the last
     dialog.UserSelectText(IDC_RESTRAINT, "两铰");
+    dialog.UserSetText(IDC_SAFETY_CLASS, "x");
+    dialog.UserSetText(IDC_CONCRETE, "C3");
+    dialog.UserSetText(IDC_SHORT_AXIAL, "3000");
+    ExpectDefaultResults();
+
+    // a bar diameter that reads as 0: no bar count, the area stands
+    host.messages.clear();
     dialog.UserSetText(IDC_BAR_DIAMETER, "x");
     dialog.UserSetText(IDC_SHORT_AXIAL, "3000");
     EXPECT_EQ(Text(IDC_AREA), "0.00433");
     EXPECT_EQ(Text(IDC_BAR_COUNT), "");
+    EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"钢筋直径应大于0"});
 }
 
 }  // namespace
