@@ -69,9 +69,10 @@ int main(int argc, char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         // the program's output is not part of the measurement
-        // (a stream that cannot be redirected stays as it is)
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) std::clearerr(stdout);
-        if (std::freopen("/dev/null", "w", stderr) == nullptr) std::clearerr(stderr);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
+            _exit(126);
+        }
         execv(argv[1], argv + 1);
         _exit(127);
     }
