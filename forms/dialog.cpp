@@ -285,18 +285,61 @@ void CDialog::RequestFocus(int id, bool selectAll) {
     Touch();
 }
 
-void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
-    const DialogMessage message{text, SeverityOf(icon)};
+MessageSeverity SeverityOf(calc::CheckStatus status) {
+    switch (status) {
+        case calc::CheckStatus::Fail: return MessageSeverity::Error;
+        case calc::CheckStatus::Detailing: return MessageSeverity::Warning;
+        case calc::CheckStatus::Ok:
+        case calc::CheckStatus::NotApplicable: break;
+    }
+    return MessageSeverity::Info;
+}
+
+namespace {
+
+MessageIcon IconOf(MessageSeverity severity) {
+    switch (severity) {
+        case MessageSeverity::Error: return MessageIcon::Error;
+        case MessageSeverity::Warning: return MessageIcon::Warning;
+        case MessageSeverity::Info: break;
+    }
+    return MessageIcon::Information;
+}
+
+}  // namespace
+
+calc::Check DialogMessage::AsCheck() const {
+    if (IsCheck()) return check;
+    calc::Check plain;
+    plain.text = text;
+    plain.status = severity == MessageSeverity::Error ? calc::CheckStatus::Fail
+                                                      : calc::CheckStatus::NotApplicable;
+    return plain;
+}
+
+void CDialog::AddLine(const DialogMessage& line) {
     if (raisedMessages_ != nullptr) {
-        raisedMessages_->push_back(message);
+        raisedMessages_->push_back(line);
     } else {
         // Raised outside a user's action (initialisation, a caller's own
         // operation): it joins the current ones.
-        messages_.push_back(message);
+        messages_.push_back(line);
         ++messagesRevision_;
         Touch();
     }
+}
+
+void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
+    AddLine(DialogMessage(text, SeverityOf(icon)));
     if (host_ != nullptr) host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
+}
+
+void CDialog::ReportCheck(const calc::Check& check, bool asMessage) {
+    const DialogMessage line(check.text, SeverityOf(check.status), check);
+    AddLine(line);
+    if (asMessage && host_ != nullptr) {
+        host_->ShowMessage(Message{check.text, host_->ApplicationName(), IconOf(line.severity)});
+    }
 }
 
 void CDialog::EndDialog(int result) {

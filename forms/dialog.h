@@ -19,8 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/check.h"
 #include "forms/dialog_host.h"
 #include "forms/dialog_template.h"
 
@@ -55,17 +57,31 @@ struct FocusRequest {
     unsigned serial = 0;  // grows with every request, so a view sees a repeat
 };
 
-// A message the dialog shows under its results, until the user's next
-// action raises it again or not.
+// A line the dialog shows under its results, until the user's next action
+// raises it again or not: a plain message, or a check of the design code.
 struct DialogMessage {
+    DialogMessage() = default;
+    DialogMessage(std::string lineText, MessageSeverity lineSeverity, calc::Check lineCheck = {})
+        : text(std::move(lineText)), severity(lineSeverity), check(std::move(lineCheck)) {}
+
     std::string text;
     MessageSeverity severity = MessageSeverity::Info;
+    calc::Check check;  // a check's line: its key is set and check.text is text
+
+    bool IsCheck() const { return !check.key.empty(); }
+    // The line as a check: a plain message reads as one without key, clause
+    // or value, 不满足 when it is an error and 不适用 otherwise.
+    calc::Check AsCheck() const;
 
     bool operator==(const DialogMessage& other) const {
-        return text == other.text && severity == other.severity;
+        return text == other.text && severity == other.severity && check == other.check;
     }
     bool operator!=(const DialogMessage& other) const { return !(*this == other); }
 };
+
+// The colour of a check's line: a failed rule is an error, a minimum that
+// governs a warning, anything else plain information.
+MessageSeverity SeverityOf(calc::CheckStatus status);
 
 class CDialog;
 class CHintToolTip;
@@ -149,6 +165,10 @@ public:
     // Raises a message: the host hears it now, the dialog shows it among its
     // current messages with the severity of its icon.
     void MessageBox(const std::string& text, MessageIcon icon = MessageIcon::Warning);
+    // Lists a check of the design code among the current lines. With
+    // asMessage the host hears its text as a message too (the texts that
+    // trelvan-calc lists under "messages"), with the icon of its status.
+    void ReportCheck(const calc::Check& check, bool asMessage = false);
     void EndDialog(int result);
 
     // Drop-down list operations (CComboBox forwards here).
@@ -186,6 +206,7 @@ private:
     // Delivers the notification of a user's action; the messages raised while
     // it is handled become the current ones.
     void DeliverUserAction(Notification code, int id);
+    void AddLine(const DialogMessage& line);
     void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;

@@ -6,6 +6,7 @@
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "forms/dialog.h"
+#include "forms/check_text.h"
 #include "forms/hint_tooltip.h"
 #include "unit/dialog_message_printer.h"
 
@@ -298,6 +299,83 @@ TEST_F(DialogModel, HintsAndLabels) {
     EXPECT_EQ(*dialog.HintTool()->HintFor(IDC_INPUT_LABEL), "输入的提示");
     EXPECT_EQ(dialog.LabelFor(IDC_INPUT), "输入");
     EXPECT_EQ(dialog.LabelFor(IDC_MODE_B), "B");
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that lists one check of the code per edit, as the calculators do.
+class CheckingDlg : public TestDlg {
+public:
+    using TestDlg::TestDlg;
+    bool asMessage = false;
+
+protected:
+    bool OnCommand(Notification code, int id) override {
+        if (code != Notification::EN_CHANGE || id != IDC_INPUT) return TestDlg::OnCommand(code, id);
+        calc::Check check;
+        check.key = "w_max";
+        check.clause = "JTG D62-2004 6.4.2";
+        check.symbol = "Wfk";
+        check.value = Atof(GetDlgItemText(IDC_INPUT));
+        check.limit = 0.2;
+        check.relation = "≤";
+        check.unit = "mm";
+        check.decimals = 2;
+        check.status = check.value <= check.limit ? calc::CheckStatus::Ok : calc::CheckStatus::Fail;
+        check.text = "裂缝宽度";
+        ReportCheck(check, asMessage);
+        return true;
+    }
+};
+
+TEST(DialogChecks, ACheckIsALineColouredByItsStatusAndHeardOnlyWhenAMessage) {
+    RecordingHost host{"tavrin"};
+    CheckingDlg dialog(&host);
+    dialog.Create();
+    ASSERT_TRUE(dialog.UserSetText(IDC_INPUT, "0.25"));
+    ASSERT_EQ(dialog.Messages().size(), 1u);
+    const DialogMessage& line = dialog.Messages()[0];
+    EXPECT_TRUE(line.IsCheck());
+    EXPECT_EQ(line.text, "裂缝宽度");
+    EXPECT_EQ(line.severity, MessageSeverity::Error);
+    EXPECT_EQ(line.AsCheck().status, calc::CheckStatus::Fail);
+    EXPECT_EQ(forms::ValueAgainstLimit(line.check), "Wfk = 0.25 mm ≤ 0.20 mm");
+    EXPECT_TRUE(host.messages.empty());
+
+    ASSERT_TRUE(dialog.UserSetText(IDC_INPUT, "0.15"));
+    EXPECT_EQ(dialog.Messages()[0].severity, MessageSeverity::Info);
+    EXPECT_EQ(dialog.Messages()[0].check.status, calc::CheckStatus::Ok);
+
+    dialog.asMessage = true;
+    ASSERT_TRUE(dialog.UserSetText(IDC_INPUT, "0.3"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "裂缝宽度");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+}
+
+TEST(DialogChecks, APlainMessageReadsAsACheckWithoutKey) {
+    const DialogMessage error("不能小于0", MessageSeverity::Error);
+    EXPECT_FALSE(error.IsCheck());
+    EXPECT_EQ(error.AsCheck().status, calc::CheckStatus::Fail);
+    EXPECT_EQ(error.AsCheck().text, "不能小于0");
+    const DialogMessage notice("仅需按构造配置箍筋", MessageSeverity::Info);
+    EXPECT_EQ(notice.AsCheck().status, calc::CheckStatus::NotApplicable);
+}
+
+TEST(DialogChecks, ValueAgainstLimitReadsAsEngineersWriteIt) {
+    calc::Check check;
+    EXPECT_EQ(forms::ValueAgainstLimit(check), "");  // no value, nothing to show
+    check.symbol = "ρ";
+    check.value = 0.105;
+    check.unit = "%";
+    EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105%");
+    check.limit = 0.18;
+    check.relation = "≥";
+    EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105% ≥ 0.180%");
+    EXPECT_STREQ(calc::StatusText(calc::CheckStatus::Detailing), "按构造");
+    EXPECT_STREQ(calc::StatusKey(calc::CheckStatus::NotApplicable), "na");
 }
 
 }  // namespace
