@@ -273,7 +273,7 @@ TEST_F(RectEccDialog, ShortTermLoadsThatOpenNoCrack) {
     ASSERT_TRUE(dialog.UserSetText(IDC_MS, "500"));
     ASSERT_TRUE(dialog.UserSetText(IDC_NS, "0"));
     EXPECT_EQ(Shown(), (Results{"0.470", "小偏心", "0.00010", "1", "0.00054", "2", ""}));
-    EXPECT_EQ(LastMessage(), "短期轴力须大于0，未验算裂缝宽度");
+    ASSERT_EQ(LastMessage(), "短期轴力须大于0，未验算裂缝宽度");
     EXPECT_EQ(host.messages.back().icon, forms::MessageIcon::Warning);
     ASSERT_TRUE(dialog.UserSetText(IDC_NS, "2000"));
     EXPECT_EQ(Shown(), kDefaults);
