@@ -15,7 +15,7 @@ void CAxialTensionCrack::Calculate() {
     stress.N = Ns;
     stress.As = As;
     stress.Calculate();
-    CalcFromSteelStress(stress.sigma);
+    CalcFromTensileSteelStress(stress.sigma);
 }
 
 }  // namespace calc

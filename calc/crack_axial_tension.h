@@ -1,6 +1,7 @@
 #pragma once
 // Crack width of an axially loaded tension member (C3 = 1.2,
-// C2 = 1 + 0.5·Nl/Ns, σss = Ns / As, ρ = 0.5·As / (bρ·h)).
+// C2 = 1 + 0.5·Nl/Ns, σss = Ns / As, ρ = 0.5·As / (bρ·h)). Ns ≤ 0 pulls no
+// steel: W = 0.
 
 #include "calc/crack_section.h"
 #include "calc/steel_stress_axial_tension.h"

@@ -7,6 +7,24 @@ CEccCompressionCrack::CEccCompressionCrack() { C3 = 0.9; }
 void CEccCompressionCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Ml / Ms; }
 
 void CEccCompressionCrack::Calculate() {
+    check = CrackCheck::Checked;
+    if (!(Ns > 0)) {
+        // σss = Ns·(es − z)/(As·z) is the stress of a compressed member;
+        // without a compressive force it does not apply.
+        EndWithout(CrackCheck::NoShortTermForce);
+        return;
+    }
+    if (Ms < 0) {
+        EndWithout(CrackCheck::NegativeShortTermMoment);
+        return;
+    }
+    if (Ms == 0) {
+        // Axial compression: the section is compressed throughout and no
+        // steel is pulled (the formula, made for eccentric forces, would
+        // still give a stress here, and C2 divides by Ms).
+        EndWithout(CrackCheck::AxialCompression);
+        return;
+    }
     stress.N = Ns;
     stress.M = Ms;
     stress.As = As;
@@ -18,9 +36,9 @@ void CEccCompressionCrack::Calculate() {
     stress.bf = bf;
     stress.hf = hf;
     stress.Calculate();
-    CalcFromSteelStress(stress.sigma);
+    CalcFromTensileSteelStress(stress.sigma);
     // a section without tension steel does not crack
-    if (!(As >= 1e-8)) W = 0.0;
+    if (!(As >= 1e-8)) EndWithout(CrackCheck::NoTensionSteel);
 }
 
 }  // namespace calc

@@ -1,7 +1,9 @@
 #pragma once
 // Crack width of an eccentric compression member of rectangular or T
 // section (C3 = 0.9, C2 = 1 + 0.5·Ml/Ms, σss = Ns·(es − z) / (As·z)).
-// With no tension steel (As below 1e-8 m²) W is 0.
+// With no tension steel (As below 1e-8 m²), with σss ≤ 0 (the steel is not
+// pulled) and with Ms = 0 (axial compression) W is 0; Ns ≤ 0 or Ms < 0 leave
+// no width (`check` says why).
 
 #include "calc/crack_section.h"
 #include "calc/steel_stress_ecc_compression.h"

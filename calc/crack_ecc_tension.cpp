@@ -9,6 +9,18 @@ void CEccTensionCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Nl / Ns; }
 void CEccTensionCrack::CalcReinfRatio() { rho = ClampCrackRatio(0.5 * As / (bRho * h)); }
 
 void CEccTensionCrack::Calculate() {
+    check = CrackCheck::Checked;
+    if (Ms < 0) {
+        EndWithout(CrackCheck::NegativeShortTermMoment);
+        return;
+    }
+    if (!(Ns > 0)) {
+        // No load at all pulls no steel; a moment without a tensile force is
+        // not the case of this formula (e's and C2 divide by Ns).
+        EndWithout(Ns == 0 && Ms == 0 ? CrackCheck::SteelNotInTension
+                                      : CrackCheck::NoShortTermForce);
+        return;
+    }
     stress.N = Ns;
     stress.M = Ms;
     stress.As = As;
@@ -16,7 +28,7 @@ void CEccTensionCrack::Calculate() {
     stress.as = as;
     stress.asPrime = asPrime;
     stress.Calculate();
-    CalcFromSteelStress(stress.sigma);
+    CalcFromTensileSteelStress(stress.sigma);
 }
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 // Crack width of an eccentric tension member (C3 = 1.1,
 // C2 = 1 + 0.5·Nl/Ns, σss = Ns·e's / (As·(h0 − a's)), ρ = 0.5·As / (bρ·h)).
+// Ns = Ms = 0 gives W = 0; Ns ≤ 0 with a moment, or Ms < 0, leave no width.
 
 #include "calc/crack_section.h"
 #include "calc/steel_stress_ecc_tension.h"

@@ -24,7 +24,13 @@ protected:
     CSectionCrackWidth() = default;
     // What every member kind does once its steel stress is known: σss (in
     // kPa, as the stress calculators give it), C2, ρ and the crack width.
+    // σss = 0 gives W = 0; nothing else is guarded (the flexural owner
+    // guards its inputs itself).
     void CalcFromSteelStress(double sigmaKpa);
+    // The same for the tension and compression members, whose owners read
+    // `check`: W = 0 without tension steel or with σss ≤ 0 (the steel is not
+    // pulled), and no width when σss or W is not finite.
+    void CalcFromTensileSteelStress(double sigmaKpa);
     // The crack formula with the steel stress given in MPa.
     double CrackWidth(double sigmaMpa) const;
 };

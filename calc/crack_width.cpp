@@ -7,6 +7,29 @@ void CCrackWidthCalc::SelectBarSurface(const std::string& rebarName) {
     C1 = rebarName == "R235" ? 1.4 : 1.0;
 }
 
+bool CCrackWidthCalc::HasWidth() const {
+    return check == CrackCheck::Checked || check == CrackCheck::NoTensionSteel ||
+           check == CrackCheck::SteelNotInTension || check == CrackCheck::AxialCompression;
+}
+
+void CCrackWidthCalc::EndWithout(CrackCheck outcome) {
+    W = 0.0;
+    check = outcome;
+}
+
+std::string CrackCheckNote(CrackCheck check) {
+    switch (check) {
+        case CrackCheck::Checked: return {};
+        case CrackCheck::NoTensionSteel: return "无受拉钢筋，不验算裂缝宽度";
+        case CrackCheck::SteelNotInTension: return "钢筋不受拉，不验算裂缝宽度";
+        case CrackCheck::AxialCompression: return "短期弯矩为0，全截面受压，不验算裂缝宽度";
+        case CrackCheck::NoShortTermForce: return "短期轴力须大于0，未验算裂缝宽度";
+        case CrackCheck::NegativeShortTermMoment: return "短期弯矩不能为负，未验算裂缝宽度";
+        case CrackCheck::NotComputable: return "裂缝宽度无法计算";
+    }
+    return {};
+}
+
 double ClampCrackRatio(double rho) {
     if (rho > 0.02) return 0.02;
     if (rho < 0.006) return 0.006;

@@ -8,12 +8,27 @@
 // Units: lengths in m, bar diameter d in mm, steel area As in m², forces in
 // kN, moments in kN·m, strengths and moduli in MPa, crack width W in mm.
 //
-// The owner assigns every input, calls Calculate() and reads W. Nothing is
-// checked and nothing is reported; a zero divisor gives a non-finite W.
+// The owner assigns every input, calls Calculate() and reads W, and `check`
+// for why no width was computed. The family shows nothing to the user; the
+// owner turns `check` into a notice with CrackCheckNote.
 
 #include <string>
 
 namespace calc {
+
+// How the last Calculate() ended.
+enum class CrackCheck {
+    Checked,             // W is the width of the formula
+    NoTensionSteel,      // W = 0: there is no tension steel to crack
+    SteelNotInTension,   // W = 0: σss ≤ 0, the steel is not in tension
+    AxialCompression,    // W = 0: no short-term moment, the section is compressed throughout
+    NoShortTermForce,    // no W: the member's formula needs Ns > 0
+    NegativeShortTermMoment,  // no W: Ms below zero
+    NotComputable,       // no W: the formula gives no finite width
+};
+
+// The notice that goes with an outcome; empty for Checked.
+std::string CrackCheckNote(CrackCheck check);
 
 class CCrackWidthCalc {
 public:
@@ -37,9 +52,15 @@ public:
     double C2 = 0;       // factor of the long-term effect (CalcLongTermFactor)
     double rho = 0;      // reinforcement ratio (CalcReinfRatio, an input of CCircularCrack)
     double sigmaSs = 0;  // steel stress copied from the steel-stress calculator
+    CrackCheck check = CrackCheck::Checked;  // how the last Calculate() ended
+
+    // False when the last Calculate() left no width to show (W is then 0).
+    bool HasWidth() const;
 
 protected:
     CCrackWidthCalc() = default;
+    // Ends a calculation without the formula: W = 0 and the outcome.
+    void EndWithout(CrackCheck outcome);
 };
 
 // The ratio limits of the crack formula: above 0.02 it is taken as 0.02,

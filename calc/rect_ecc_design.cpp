@@ -36,6 +36,8 @@ constexpr char kGivenSmallEccNotice[] = "该构件为小偏心，受压钢筋需
 constexpr char kTensionDetailing[] = "受拉钢筋按构造配筋";
 constexpr char kCompDetailing[] = "受压钢筋按构造配筋";
 constexpr char kBothDetailing[] = "钢筋按构造配筋";
+// A count beyond the range of an int is not shown.
+constexpr char kTooManyBars[] = "钢筋根数过多，无法计算";
 
 // "受压钢筋不足，需要A's=0.00123 m²": the given compression steel is short.
 std::string CompSteelShortText(double required) {
@@ -504,11 +506,13 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
     ApplyDetailingMinimum(false, true);
     // A's and its bar count stay as the owner gave them.
     n = BarCount(As, BarArea(d), kBarRoundUp);
+    if (!n) AddMessage(kTooManyBars, true);
 }
 
 void CRectEccCompDesign::CalcBarCount() {
     n = BarCount(As, BarArea(d), kBarRoundUp);
     nPrime = BarCount(AsPrime, BarArea(dPrime), kBarRoundUp);
+    if (!n || !nPrime) AddMessage(kTooManyBars, true);
 }
 
 }  // namespace calc

@@ -78,7 +78,7 @@ public:
     double xib = 0;             // ξb, limit relative height of the compression zone
     double xi = 0;              // ξ, relative height (symmetric small eccentricity)
     double rhoMin = 0;          // minimum reinforcement ratio
-    std::optional<int> n;       // tension bars; empty when not computable
+    std::optional<int> n;       // tension bars; empty (and a message) when the count does not fit an int
     std::optional<int> nPrime;  // compression bars; set by the owner when given = 1
     double AsL = 0;             // As of the large-eccentricity trial, m²
     double AsPrimeL = 0;        // A's of the large-eccentricity trial, m²

@@ -201,6 +201,8 @@ double CTensionDesign::LargeEccTensionSteel(double compSteel) const {
 void CTensionDesign::CalcBarCounts() {
     nt = Bars(As, dt);
     nc = Bars(Asc, dc);
+    // A count beyond the range of an int is not shown.
+    if (!nt || !nc) AddMessage("钢筋根数过多，无法计算", true);
 }
 
 double CTensionDesign::TensionSteelMin() const {

@@ -69,7 +69,7 @@ public:
     int type = 0;       // kSmallEccentricity, kLargeEccentricity or kAxialTension
     double xib = 0;     // limit of the relative compression-zone height
     double rhoMin = 0;  // minimum reinforcement ratio
-    std::optional<int> nt, nc;     // bar counts; no value for a non-finite area ratio
+    std::optional<int> nt, nc;     // bar counts; no value (and a message) when a count does not fit an int
     double AsMin = 0, AscMin = 0;  // minimum areas of As and A's, m²
 
     // False when the inputs admit no design; message says why.

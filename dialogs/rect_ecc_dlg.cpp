@@ -171,14 +171,24 @@ void CRectEccCompDlg::ComputeAll() {
     }
 
     m_design.Calculate();
-    // The notices of the design, or why there is no design.
-    if (!m_design.message.empty()) {
-        const forms::MessageIcon severity = !m_design.hasResult        ? forms::MessageIcon::Error
-                                            : m_design.messageIsWarning ? forms::MessageIcon::Warning
-                                                                        : forms::MessageIcon::Information;
-        MessageBox(m_design.message, severity);
+    if (m_design.hasResult) CheckCrack();
+    // The notices of the design, or why there is no design, and the notice
+    // of the crack check, in one box.
+    std::string notice = m_design.message;
+    const std::string crackNote =
+        m_design.hasResult ? calc::CrackCheckNote(m_crack.check) : std::string();
+    if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
+    if (!notice.empty()) {
+        const bool warning =
+            m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth());
+        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
+                                            : warning              ? forms::MessageIcon::Warning
+                                                                   : forms::MessageIcon::Information;
+        MessageBox(notice, severity);
     }
-    if (!m_design.hasResult) return;
+}
+
+void CRectEccCompDlg::CheckCrack() {
 
     // Crack check under the short-term combination with the designed As.
     m_crack.As = m_design.As;
@@ -211,7 +221,8 @@ void CRectEccCompDlg::ShowResults() {
     m_compBars = forms::FormatCount(m_design.nPrime);
     m_tensionArea = forms::Format("%0.5f", m_design.As);
     m_tensionBars = forms::FormatCount(m_design.n);
-    m_crackWidth = forms::Format("%0.3f", m_crack.W);
+    // A crack check that could not be made shows no width (its notice says why).
+    m_crackWidth = m_crack.HasWidth() ? forms::Format("%0.3f", m_crack.W) : std::string();
 }
 
 void CRectEccCompDlg::OnInputChanged() {
@@ -260,6 +271,10 @@ void CRectEccCompDlg::OnTensionBarCountChanged() {
     m_design.As = area;
     m_crack.As = area;
     m_crack.Calculate();
+    if (const std::string note = calc::CrackCheckNote(m_crack.check); !note.empty()) {
+        MessageBox(note, m_crack.HasWidth() ? forms::MessageIcon::Information
+                                            : forms::MessageIcon::Warning);
+    }
     ShowResults();
     UpdateData(false);
 }

@@ -34,6 +34,8 @@ private:
 
     // Converts every input, runs the design and the crack check.
     void ComputeAll();
+    // The crack check under the short-term combination with the designed As.
+    void CheckCrack();
     // Formats every result into its text.
     void ShowResults();
     // Labels and enabling of the section-shape inputs.

@@ -189,15 +189,29 @@ void CRectTensionDlg::ComputeAll() {
         m_design.SetCompBarCount(forms::Atoi(m_compBarCount));
     }
     m_design.Design();
-    // The notices of the design, or why there is no design.
-    if (!m_design.message.empty()) {
-        const forms::MessageIcon severity = !m_design.hasResult        ? forms::MessageIcon::Error
-                                            : m_design.messageIsWarning ? forms::MessageIcon::Warning
-                                                                        : forms::MessageIcon::Information;
-        MessageBox(m_design.message, severity);
+    if (m_design.hasResult) CheckCrack();
+    // The notices of the design, or why there is no design, and the notice
+    // of the crack check, in one box.
+    std::string notice = m_design.message;
+    const std::string crackNote =
+        m_design.hasResult ? calc::CrackCheckNote(Crack().check) : std::string();
+    if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
+    if (!notice.empty()) {
+        const bool warning =
+            m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth());
+        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
+                                            : warning              ? forms::MessageIcon::Warning
+                                                                   : forms::MessageIcon::Information;
+        MessageBox(notice, severity);
     }
-    if (!m_design.hasResult) return;
+}
 
+const calc::CCrackWidthCalc& CRectTensionDlg::Crack() const {
+    if (m_design.kind == CTensionDesign::kAxial) return m_axialCrack;
+    return m_eccCrack;
+}
+
+void CRectTensionDlg::CheckCrack() {
     // crack check under the short-term combination, by member kind
     const double Es = m_lib.GetRebarEs("HRB335");
     if (m_design.kind == CTensionDesign::kAxial) {
@@ -249,8 +263,8 @@ void CRectTensionDlg::FormatResults() {
     m_compBarCount = forms::FormatCount(m_design.nc);
     m_tensionArea = forms::Format("%0.5f", m_design.As);
     m_tensionBarCount = forms::FormatCount(m_design.nt);
-    const double W = m_design.kind == CTensionDesign::kAxial ? m_axialCrack.W : m_eccCrack.W;
-    m_crackWidth = forms::Format("%0.3f", W);
+    // A crack check that could not be made shows no width (its notice says why).
+    m_crackWidth = Crack().HasWidth() ? forms::Format("%0.3f", Crack().W) : std::string();
 }
 
 }  // namespace dialogs

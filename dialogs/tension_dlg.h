@@ -31,6 +31,10 @@ private:
     void OnCompBarCountChanged();
     // Reads every input, designs the section and checks the crack width.
     void ComputeAll();
+    // The crack check under the short-term combination, by member kind.
+    void CheckCrack();
+    // The crack calculator of the member kind.
+    const calc::CCrackWidthCalc& Crack() const;
     // Formats the results into their strings.
     void FormatResults();
     // The moment edit and its label, enabled in eccentric tension only.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "calc/crack_axial_tension.h"
 #include "calc/crack_circular.h"
@@ -217,5 +219,140 @@ TEST(CrackWidth, ZeroDivisorsGiveNonFiniteWidths) {
     crack.Calculate();
     EXPECT_EQ(crack.W, 0.0);
 }
+
+namespace outcomes {
+
+// The tension and compression kinds say why they give no width: W = 0 where
+// the steel is not pulled, no width where their formula does not apply, and
+// never a non-finite or negative W.
+struct OutcomeCase {
+    const char* name;
+    std::function<void(calc::CEccCompressionCrack&, calc::CEccTensionCrack&,
+                       calc::CAxialTensionCrack&)>
+        change;
+    calc::CrackCheck compression, tension, axial;
+};
+
+void Defaults(calc::CEccCompressionCrack& comp, calc::CEccTensionCrack& ecc,
+              calc::CAxialTensionCrack& axial) {
+    // The rectangle of the eccentric compression calculator's defaults.
+    comp.Es = 200000;
+    comp.d = 20;
+    comp.b = comp.bf = 0.4;
+    comp.h = comp.hf = 0.6;
+    comp.as = 0.05;
+    comp.Ns = 2000;
+    comp.Ms = 500;
+    comp.Ml = 350;
+    comp.l0 = 6.72;
+    comp.ys = 0.25;
+    comp.As = 0.00054;
+    ecc.Es = axial.Es = 200000;
+    ecc.d = axial.d = 20;
+    ecc.h = axial.h = 0.6;
+    ecc.as = 0.05;
+    ecc.asPrime = 0.05;
+    ecc.bRho = axial.bRho = 0.4;
+    ecc.Ns = axial.Ns = 2300;
+    ecc.Nl = axial.Nl = 2000;
+    ecc.Ms = 800;
+    ecc.As = axial.As = 0.01285;
+}
+
+using calc::CrackCheck;
+using Comp = calc::CEccCompressionCrack;
+using Ecc = calc::CEccTensionCrack;
+using Axial = calc::CAxialTensionCrack;
+
+const OutcomeCase kOutcomes[] = {
+    {"Defaults", [](Comp&, Ecc&, Axial&) {}, CrackCheck::Checked, CrackCheck::Checked,
+     CrackCheck::Checked},
+    {"NoShortTermForce", [](Comp& c, Ecc& e, Axial& a) { c.Ns = e.Ns = a.Ns = 0; },
+     CrackCheck::NoShortTermForce, CrackCheck::NoShortTermForce, CrackCheck::SteelNotInTension},
+    {"NoShortTermLoadAtAll",
+     [](Comp& c, Ecc& e, Axial& a) { c.Ns = e.Ns = a.Ns = c.Ms = e.Ms = 0; },
+     CrackCheck::NoShortTermForce, CrackCheck::SteelNotInTension, CrackCheck::SteelNotInTension},
+    {"CompressiveShortTermForce", [](Comp& c, Ecc& e, Axial& a) { c.Ns = e.Ns = a.Ns = -100; },
+     CrackCheck::NoShortTermForce, CrackCheck::NoShortTermForce, CrackCheck::SteelNotInTension},
+    {"NoShortTermMoment", [](Comp& c, Ecc& e, Axial&) { c.Ms = e.Ms = 0; },
+     CrackCheck::AxialCompression, CrackCheck::Checked, CrackCheck::Checked},
+    {"NegativeShortTermMoment", [](Comp& c, Ecc& e, Axial&) { c.Ms = e.Ms = -10; },
+     CrackCheck::NegativeShortTermMoment, CrackCheck::NegativeShortTermMoment,
+     CrackCheck::Checked},
+    {"NoTensionSteel", [](Comp& c, Ecc& e, Axial& a) { c.As = e.As = a.As = 0; },
+     CrackCheck::NoTensionSteel, CrackCheck::NoTensionSteel, CrackCheck::NoTensionSteel},
+    {"ShortTermMomentNotANumber", [](Comp& c, Ecc& e, Axial&) { c.Ms = e.Ms = std::nan(""); },
+     CrackCheck::NotComputable, CrackCheck::NotComputable, CrackCheck::Checked},
+};
+
+class CrackOutcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+void ExpectOutcome(const calc::CCrackWidthCalc& crack, CrackCheck expected, const char* kind) {
+    EXPECT_EQ(crack.check, expected) << kind;
+    EXPECT_TRUE(std::isfinite(crack.W)) << kind;
+    EXPECT_GE(crack.W, 0.0) << kind;
+    if (expected == CrackCheck::Checked) {
+        EXPECT_GT(crack.W, 0.0) << kind;
+    } else {
+        EXPECT_EQ(crack.W, 0.0) << kind;
+        EXPECT_FALSE(calc::CrackCheckNote(expected).empty()) << kind;
+    }
+    const bool widthShown = expected == CrackCheck::Checked ||
+                            expected == CrackCheck::NoTensionSteel ||
+                            expected == CrackCheck::SteelNotInTension ||
+                            expected == CrackCheck::AxialCompression;
+    EXPECT_EQ(crack.HasWidth(), widthShown) << kind;
+}
+
+TEST_P(CrackOutcome, OfEachTensionAndCompressionKind) {
+    Comp comp;
+    Ecc ecc;
+    Axial axial;
+    Defaults(comp, ecc, axial);
+    GetParam().change(comp, ecc, axial);
+    comp.Calculate();
+    ecc.Calculate();
+    axial.Calculate();
+    ExpectOutcome(comp, GetParam().compression, "eccentric compression");
+    ExpectOutcome(ecc, GetParam().tension, "eccentric tension");
+    ExpectOutcome(axial, GetParam().axial, "axial tension");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrackOutcome, ::testing::ValuesIn(kOutcomes),
+                         [](const ::testing::TestParamInfo<OutcomeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(CrackOutcome, StressBelowZeroIsMeasuredNotClippedAway) {
+    // The T of the calculator with a flange of 15 m: the lever arm passes the
+    // eccentricity, σss < 0, and the width is 0 rather than negative.
+    Comp comp;
+    Ecc ecc;
+    Axial axial;
+    Defaults(comp, ecc, axial);
+    comp.bf = 15;
+    comp.hf = 0.4;
+    comp.ys = 0.3;
+    comp.Calculate();
+    EXPECT_LT(comp.sigmaSs, 0.0);
+    EXPECT_EQ(comp.check, CrackCheck::SteelNotInTension);
+    EXPECT_EQ(comp.W, 0.0);
+    // A later ordinary case is checked again.
+    comp.bf = 0.4;
+    comp.hf = 0.6;
+    comp.ys = 0.25;
+    comp.Calculate();
+    EXPECT_EQ(comp.check, CrackCheck::Checked);
+    EXPECT_GT(comp.W, 0.0);
+}
+
+TEST(CrackOutcome, NotesInTheEngineersWords) {
+    EXPECT_EQ(calc::CrackCheckNote(CrackCheck::Checked), "");
+    EXPECT_EQ(calc::CrackCheckNote(CrackCheck::SteelNotInTension), "钢筋不受拉，不验算裂缝宽度");
+    EXPECT_EQ(calc::CrackCheckNote(CrackCheck::NoShortTermForce),
+              "短期轴力须大于0，未验算裂缝宽度");
+}
+
+}  // namespace outcomes
 
 }  // namespace

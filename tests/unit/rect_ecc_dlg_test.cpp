@@ -263,6 +263,49 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
     EXPECT_EQ(Shown(), kDefaults);
 }
 
+TEST_F(RectEccDialog, ShortTermLoadsThatOpenNoCrack) {
+    // No short-term moment: axial compression, W = 0 and the reason.
+    ASSERT_TRUE(dialog.UserSetText(IDC_MS, ""));
+    EXPECT_EQ(Text(IDC_W), "0.000");
+    EXPECT_EQ(LastMessage(), "短期弯矩为0，全截面受压，不验算裂缝宽度");
+    // No short-term axial force: the formula of a compressed member does not
+    // apply; no width, and the message says why. The design stands.
+    ASSERT_TRUE(dialog.UserSetText(IDC_MS, "500"));
+    ASSERT_TRUE(dialog.UserSetText(IDC_NS, "0"));
+    EXPECT_EQ(Shown(), (Results{"0.470", "小偏心", "0.00010", "1", "0.00054", "2", ""}));
+    ASSERT_EQ(LastMessage(), "短期轴力须大于0，未验算裂缝宽度");
+    EXPECT_EQ(host.messages.back().icon, forms::MessageIcon::Warning);
+    ASSERT_TRUE(dialog.UserSetText(IDC_NS, "2000"));
+    EXPECT_EQ(Shown(), kDefaults);
+    // No tension bars typed: nothing to crack.
+    ASSERT_TRUE(dialog.UserSetText(IDC_N_BARS, "0"));
+    EXPECT_EQ(Text(IDC_W), "0.000");
+    EXPECT_EQ(LastMessage(), "无受拉钢筋，不验算裂缝宽度");
+}
+
+TEST_F(RectEccDialog, FlangeSectionWhoseSteelIsNotPulled) {
+    // The T with Ms = 50: σss = Ns·(es − z)/(As·z) < 0, the tension steel is
+    // compressed under the short-term action: W = 0, not a negative width.
+    ASSERT_TRUE(dialog.UserClick(IDC_NON_RECT));
+    const size_t before = host.messages.size();
+    ASSERT_TRUE(dialog.UserSetText(IDC_MS, "50"));
+    EXPECT_EQ(Text(IDC_W), "0.000");
+    ASSERT_EQ(host.messages.size(), before + 1);
+    EXPECT_EQ(LastMessage(), "钢筋不受拉，不验算裂缝宽度");
+    EXPECT_EQ(host.messages.back().icon, forms::MessageIcon::Information);
+}
+
+TEST_F(RectEccDialog, BarCountsBeyondAnIntAreEmptiedWithAMessage) {
+    // b = 1e9 m: the areas stand, their bar counts do not fit an int.
+    ASSERT_TRUE(dialog.UserSetText(IDC_B, "1e9"));
+    EXPECT_EQ(Text(IDC_N_BARS), "");
+    EXPECT_EQ(Text(IDC_N_PRIME), "");
+    EXPECT_NE(Text(IDC_AS_AREA), "");
+    EXPECT_NE(LastMessage().find("钢筋根数过多，无法计算"), std::string::npos) << LastMessage();
+    ASSERT_TRUE(dialog.UserSetText(IDC_B, "0.4"));
+    EXPECT_EQ(Shown(), kDefaults);
+}
+
 // The last message of a report, empty for none.
 std::string LastMessage(const nlohmann::json& report) {
     const nlohmann::json& messages = report["messages"];

@@ -212,6 +212,37 @@ TEST_F(TensionDialog, InputsThatAdmitNoDesignShowAMessageAndNoResult) {
     EXPECT_EQ(LastMessage(), "受压钢筋不足，需要A's=0.01904 m²");
 }
 
+TEST_F(TensionDialog, ShortTermForcesThatOpenNoCrack) {
+    // A moment without a short-term tensile force is not the case of the
+    // eccentric tension formula: no width, the reason, the design stands.
+    dialog.UserSetText(IDC_SHORT_AXIAL, "");
+    ExpectResults({"大偏心", "0.145", "0.00054", "3", "0.01285", "41", ""});
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "");
+    EXPECT_EQ(LastMessage(), "短期轴力须大于0，未验算裂缝宽度");
+    // No short-term load at all: nothing pulls the steel.
+    dialog.UserSetText(IDC_SHORT_MOMENT, "0");
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "0.000");
+    EXPECT_EQ(LastMessage(), "钢筋不受拉，不验算裂缝宽度");
+    dialog.UserSetText(IDC_SHORT_MOMENT, "800");
+    dialog.UserSetText(IDC_SHORT_AXIAL, "2300");
+    ExpectResults(kDefaults);
+    // Axial tension without a short-term force: W = 0 and the reason.
+    dialog.UserClick(IDC_AXIAL);
+    dialog.UserSetText(IDC_SHORT_AXIAL, "0");
+    EXPECT_EQ(Text(IDC_CRACK_WIDTH), "0.000");
+    EXPECT_EQ(LastMessage(), "钢筋不受拉，不验算裂缝宽度");
+}
+
+TEST_F(TensionDialog, BarCountsBeyondAnIntAreEmptiedWithAMessage) {
+    dialog.UserSetText(IDC_WIDTH, "1e9");
+    EXPECT_EQ(Text(IDC_TENSION_BAR_COUNT), "");
+    EXPECT_EQ(Text(IDC_COMP_BAR_COUNT), "");
+    EXPECT_NE(Text(IDC_TENSION_AREA), "");
+    EXPECT_NE(LastMessage().find("钢筋根数过多，无法计算"), std::string::npos) << LastMessage();
+    dialog.UserSetText(IDC_WIDTH, "0.4");
+    ExpectResults(kDefaults);
+}
+
 TEST(TensionCli, TypedCompressionBarsAreCheckedAgainstTheNeed) {
     // symmetric: 10 bars are short of 0.01285 on each side; both stay equal
     nlohmann::json report = cli_test::RunJson("tension", {"1137", "1168=10"});
