@@ -203,8 +203,12 @@ void CCircEccCompDlg::CheckCrack() {
         return;
     }
     m_crack.Calculate();
-    m_crackChecked = Finite(m_crack.W);
-    if (!m_crackChecked) m_messages.push_back(kMsgNoCrackWidth);
+    m_crackChecked = m_crack.HasWidth();
+    if (m_crack.check == calc::CrackCheck::NotComputable) {
+        m_messages.push_back(kMsgNoCrackWidth);
+    } else if (m_crack.check != calc::CrackCheck::Checked) {
+        m_messages.push_back(calc::CrackCheckNote(m_crack.check));
+    }
 }
 
 void CCircEccCompDlg::ShowResults(int typedBox) {

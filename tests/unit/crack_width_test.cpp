@@ -209,6 +209,32 @@ TEST(CrackWidth, CircularWorkedExample) {
     EXPECT_NEAR(crack.W, 0.07803832271257286, 1e-14);
 }
 
+TEST(CrackWidth, CircularBarsInCompressionOpenNoCrack) {
+    // A small eccentricity under a light short-term force: the bracket
+    // 59.42·Ns/(π·r²·fcu,k)·(2.8·ηs·e0/r − 1) − 1.65 is negative, so σss < 0.
+    calc::CCircularCrack crack;
+    crack.Es = 200000;
+    crack.d = 25;
+    crack.rho = 0.01;
+    crack.Ns = 2000;
+    crack.Ms = 100;  // e0 = 0.05 m
+    crack.Ml = 50;
+    crack.r = 0.75;
+    crack.as = 0.06;
+    crack.l0 = 10;
+    crack.concrete = "C30";
+    crack.Calculate();
+    ASSERT_LT(crack.sigmaSs, 0.0);
+    EXPECT_EQ(crack.check, calc::CrackCheck::SteelNotInTension);
+    EXPECT_EQ(crack.W, 0.0);
+    EXPECT_TRUE(crack.HasWidth());
+    // The worked example's forces pull the bars again.
+    crack.Ms = 1500;
+    crack.Calculate();
+    EXPECT_EQ(crack.check, calc::CrackCheck::Checked);
+    EXPECT_GT(crack.W, 0.0);
+}
+
 TEST(CrackWidth, ZeroDivisorsGiveNonFiniteWidths) {
     calc::CFlexuralCrack crack = DefaultFlexural(0.0);
     crack.Calculate();
