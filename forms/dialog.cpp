@@ -27,8 +27,9 @@ bool IsUsable(const ControlState* state) {
 
 }  // namespace
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, DialogHost* host)
-    : template_(&dialogTemplate), host_(host) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, DialogHost* host,
+                 const Description* description)
+    : template_(&dialogTemplate), host_(host), description_(description) {}
 
 CDialog::~CDialog() {
     if (host_ != nullptr) host_->DialogDestroyed(*this);

@@ -85,6 +85,7 @@ MessageSeverity SeverityOf(calc::CheckStatus status);
 
 class CDialog;
 class CHintToolTip;
+struct Description;
 
 class CDataExchange {
 public:
@@ -96,13 +97,17 @@ public:
 
 class CDialog {
 public:
-    CDialog(const DialogTemplate& dialogTemplate, DialogHost* host);
+    // description: the table of the calculator's quantities (forms/description.h);
+    // nullptr for a dialog that has none (the about box, the chart window).
+    CDialog(const DialogTemplate& dialogTemplate, DialogHost* host,
+            const Description* description = nullptr);
     virtual ~CDialog();
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
     const DialogTemplate& GetTemplate() const { return *template_; }
     DialogHost* Host() const { return host_; }
+    const Description* GetDescription() const { return description_; }
 
     // Builds the controls from the template and runs OnInitDialog. Called once
     // by whoever shows the dialog (the host of a modal run, the command line).
@@ -211,6 +216,7 @@ private:
 
     const DialogTemplate* template_;
     DialogHost* host_;
+    const Description* description_;
     std::vector<ControlState> controls_;
     bool created_ = false;
     int notificationLock_ = 0;

@@ -7,6 +7,7 @@
 #include "forms/data_exchange.h"
 #include "forms/dialog.h"
 #include "forms/check_text.h"
+#include "forms/description.h"
 #include "forms/hint_tooltip.h"
 #include "unit/dialog_message_printer.h"
 
@@ -376,6 +377,24 @@ TEST(DialogChecks, ValueAgainstLimitReadsAsEngineersWriteIt) {
     EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105% ≥ 0.180%");
     EXPECT_STREQ(calc::StatusText(calc::CheckStatus::Detailing), "按构造");
     EXPECT_STREQ(calc::StatusKey(calc::CheckStatus::NotApplicable), "na");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Description, LabelsAndFormatsComeFromTheTable) {
+    const forms::Description table{{
+        {"l", forms::QuantityRole::Input, "l", "计算跨径", "m", "", "", "JTG D62-2004 4.2.2"},
+        {"n", forms::QuantityRole::Result, "n", "钢筋根数", "", "根数", "%d", ""},
+        {"x", forms::QuantityRole::Result, "x", "受压区高度", "m", "", "%0.3f", "JTG D62-2004 5.2.2"},
+    }};
+    ASSERT_NE(table.Find("x"), nullptr);
+    EXPECT_EQ(table.Find("M"), nullptr);
+    EXPECT_EQ(forms::LabelWithUnit(*table.Find("l")), "计算跨径 l (m)");
+    EXPECT_EQ(forms::LabelWithUnit(*table.Find("n")), "钢筋根数 n");
+    EXPECT_EQ(forms::FormatQuantity(*table.Find("x"), 0.1204), "0.120");
+    EXPECT_EQ(forms::FormatQuantity(*table.Find("n"), 24.9), "24");
 }
 
 }  // namespace
