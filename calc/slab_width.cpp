@@ -10,8 +10,6 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 // Wheels closer together than this count as one wheel; a wheel closer to the
 // support than this stands on it.
 constexpr double kNegligible = 0.001;
-// The cantilever rule holds up to this distance c.
-constexpr double kCantileverLimit = 2.5;
 
 }  // namespace
 
@@ -60,6 +58,20 @@ void CSlabWidthCalc::Calculate() {
         default:
             break;
     }
+}
+
+Check CSlabWidthCalc::CantileverCheck() const {
+    Check check;
+    check.key = "cantilever";
+    check.clause = "JTG D62-2004 4.1";
+    check.symbol = "c";
+    check.value = c;
+    check.limit = kCantileverLimit;
+    check.relation = "≤";
+    check.unit = "m";
+    check.decimals = 2;
+    check.status = cantileverTooLong ? CheckStatus::Fail : CheckStatus::Ok;
+    return check;
 }
 
 }  // namespace calc

@@ -4,6 +4,8 @@
 // wheel, for a wheel in the middle of the span, near a support, or on a
 // cantilever. All lengths in metres.
 
+#include "calc/check.h"
+
 namespace calc {
 
 class CSlabWidthCalc {
@@ -30,6 +32,12 @@ public:
     // dialog warns when it does.
     double c = 0;
     bool cantileverTooLong = false;
+
+    // The cantilever rule's limit c ≤ 2.5 m (JTG D62-2004 4.1), position 3
+    // only; the check carries no text (the dialog's template holds it).
+    Check CantileverCheck() const;
+
+    static constexpr double kCantileverLimit = 2.5;  // m
 
 private:
     // Width of the wheel in the middle of the span, with the current inputs.

@@ -27,9 +27,17 @@ void CTensionDesign::Design() {
     hasResult = true;
     message.clear();
     messageIsWarning = false;
+    checks.clear();
+    asAtMinimum = ascAtMinimum = asDetailing = ascDetailing = barsOverflow = false;
+    ascShortNotice.clear();
     if (const std::string problem = InputProblem(); !problem.empty()) {
         hasResult = false;
         AddMessage(problem, true);
+        Check check;
+        check.key = "input";
+        check.status = CheckStatus::Fail;
+        check.text = problem;
+        checks.push_back(check);
         type = 0;
         x = As = 0;
         if (givenAsc != kAscGiven) Asc = 0;
@@ -46,7 +54,7 @@ void CTensionDesign::Design() {
     fsd = library.GetRebarFsd(steel);
     // minimum ratio (JTG D62-2004, 9.1.12): 45·ftd/fsd %, not below 0.2 %
     rhoMin = 45 * ftd / fsd * 0.01;
-    if (!(rhoMin > 0.002)) rhoMin = 0.002;
+    if (!(rhoMin > kRhoMinFloor / 100)) rhoMin = kRhoMinFloor / 100;
     AscMin = rhoMin * b * h;
     fcd = library.GetConcreteFcd(concrete);
     fsdc = library.GetRebarFsdc(steel);
@@ -59,6 +67,7 @@ void CTensionDesign::Design() {
         DesignCompSteel();
     }
     CalcBarCounts();
+    CollectChecks();
 }
 
 std::string CTensionDesign::InputProblem() const {
@@ -98,13 +107,19 @@ void CTensionDesign::ApplyDetailingMinimum() {
     // minimum is shown instead.
     if (!(Asc > 0)) {
         Asc = AscMin;
+        ascDetailing = ascAtMinimum = true;
         AddMessage("受压钢筋按构造配筋", false);
     }
     if (!(As > 0)) {
         As = TensionSteelMin();
+        asDetailing = asAtMinimum = true;
         AddMessage("受拉钢筋按构造配筋", false);
     }
-    if (arrangement == kSymmetric) As = Asc = std::max(As, Asc);
+    if (arrangement == kSymmetric && As != Asc) {
+        // the smaller side takes the larger area: no minimum sets it any more
+        if (As < Asc) asAtMinimum = ascAtMinimum; else ascAtMinimum = asAtMinimum;
+        As = Asc = std::max(As, Asc);
+    }
 }
 
 void CTensionDesign::CalcAxial() {
@@ -124,10 +139,12 @@ void CTensionDesign::CalcGivenCompSteel() {
         char text[96];
         std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", Asc);
         AddMessage(text, true);
+        ascShortNotice = text;
         return;
     }
     message.clear();  // the given steel stands; notices of the design do not
     messageIsWarning = false;
+    asAtMinimum = ascAtMinimum = asDetailing = ascDetailing = false;
     Asc = typed;
     if (arrangement == kSymmetric) {
         // both steels of the given area, enough for each side
@@ -139,7 +156,10 @@ void CTensionDesign::CalcGivenCompSteel() {
         As = LargeEccTensionSteel(Asc);
         if (x < 0) x = 0;
         AsMin = TensionSteelMin();
-        if (As < AsMin) As = AsMin;
+        if (As < AsMin) {
+            As = AsMin;
+            asAtMinimum = true;
+        }
     }
     // small eccentricity: As follows from the moments about A's alone
 }
@@ -155,7 +175,9 @@ void CTensionDesign::CalcSymmetric() {
     }
     // symmetric: both take the larger area, not below either minimum
     AsMin = TensionSteelMin();
-    As = Asc = std::max({As, Asc, AsMin, AscMin});
+    const double needed = std::max(As, Asc);
+    As = Asc = std::max({needed, AsMin, AscMin});
+    if (needed < As) asAtMinimum = ascAtMinimum = true;
 }
 
 void CTensionDesign::CalcSmallEccentricity() {
@@ -175,11 +197,15 @@ void CTensionDesign::CalcLargeEccentricity() {
     if (Asc < AscMin) {
         // A's at its minimum: x from the moments about As, within ξb·h0
         Asc = AscMin;
+        ascAtMinimum = true;
         x = XFromCompSteel(Asc).value_or(x);
     }
     As = LargeEccTensionSteel(Asc);
     if (x < 0) x = 0;  // the compression zone carries nothing
-    if (As < AsMin) As = AsMin;
+    if (As < AsMin) {
+        As = AsMin;
+        asAtMinimum = true;
+    }
 }
 
 std::optional<double> CTensionDesign::XFromCompSteel(double compSteel) const {
@@ -202,7 +228,84 @@ void CTensionDesign::CalcBarCounts() {
     nt = Bars(As, dt);
     nc = Bars(Asc, dc);
     // A count beyond the range of an int is not shown.
-    if (!nt || !nc) AddMessage("钢筋根数过多，无法计算", true);
+    barsOverflow = !nt || !nc;
+    if (barsOverflow) AddMessage("钢筋根数过多，无法计算", true);
+}
+
+void CTensionDesign::CollectChecks() {
+    if (kind != kAxial) checks.push_back(CompSteelCheck());
+    checks.push_back(TensionSteelCheck());
+    if (!ascShortNotice.empty()) {
+        Check check;
+        check.key = "asc_given";
+        check.clause = "JTG D62-2004 5.4.2";
+        check.status = CheckStatus::Fail;
+        check.text = ascShortNotice;
+        checks.push_back(check);
+    }
+    if (barsOverflow) {
+        Check check;
+        check.key = "bar_count";
+        check.status = CheckStatus::Fail;
+        check.text = "钢筋根数过多，无法计算";
+        checks.push_back(check);
+    }
+}
+
+namespace {
+
+// A minimum-ratio check of one side: the ratio of the area to its base
+// section against the minimum, in %; the minimum area in the text when the
+// area falls short.
+Check SideRatioCheck(const char* key, const char* side, double area, double base,
+                     double minimum, bool atMinimum, bool detailing) {
+    Check check;
+    check.key = key;
+    check.clause = "JTG D62-2004 9.1.12";
+    check.symbol = std::string("ρ") + (std::string(key) == "rho_min" ? "" : "'");
+    check.relation = "≥";
+    check.unit = "%";
+    check.value = area / base * 100;
+    check.limit = minimum;
+    const std::string name = side;
+    if (detailing) {
+        check.status = CheckStatus::Detailing;
+        check.text = name + "按构造配筋";
+    } else if (atMinimum) {
+        check.status = CheckStatus::Detailing;
+        check.text = name + "按最小配筋率配置";
+    } else if (AtLeast(check.value, check.limit)) {
+        check.status = CheckStatus::Ok;
+        check.text = name + "配筋率满足最小配筋率";
+    } else {
+        check.status = CheckStatus::Fail;
+        char text[128];
+        std::snprintf(text, sizeof text, "%s配筋率小于最小配筋率，最小面积%.5f m²，计算面积%.5f m²",
+                      side, minimum / 100 * base, area);
+        check.text = text;
+    }
+    return check;
+}
+
+}  // namespace
+
+Check CTensionDesign::TensionSteelCheck() const {
+    // Axial and small-eccentricity tension: the gross section; large
+    // eccentricity: b·h0. Axial tension is reinforced symmetrically: each of
+    // the two sides holds half of As, so As is measured against 2·b·h.
+    const double base = type == kLargeEccentricity ? b * h0
+                        : type == kAxialTension    ? 2 * b * h
+                                                   : b * h;
+    return SideRatioCheck("rho_min", "受拉钢筋", As, base, rhoMin * 100, asAtMinimum,
+                          asDetailing);
+}
+
+Check CTensionDesign::CompSteelCheck() const {
+    // Large eccentricity: A's in compression, 0.20 % of the gross section;
+    // small eccentricity: A's is a tension steel too, with the tension minimum.
+    const double minimum = type == kLargeEccentricity ? kCompRhoMin : rhoMin * 100;
+    return SideRatioCheck("rho_min_comp", "受压钢筋", Asc, b * h, minimum, ascAtMinimum,
+                          ascDetailing);
 }
 
 double CTensionDesign::TensionSteelMin() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/check.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -70,6 +71,12 @@ public:
     double xib = 0;     // limit of the relative compression-zone height
     double rhoMin = 0;  // minimum reinforcement ratio
     std::optional<int> nt, nc;     // bar counts; no value (and a message) when a count does not fit an int
+    // True when a minimum of the code, not the equilibrium, sets As or A's.
+    bool asAtMinimum = false, ascAtMinimum = false;
+    // True when "按构造配筋" was said of the side (its equilibrium needs no steel).
+    bool asDetailing = false, ascDetailing = false;
+    std::string ascShortNotice;  // "受压钢筋不足，…" when the given A's is short
+    bool barsOverflow = false;   // a bar count beyond an int
     double AsMin = 0, AscMin = 0;  // minimum areas of As and A's, m²
 
     // False when the inputs admit no design; message says why.
@@ -79,6 +86,17 @@ public:
     std::string message;
     // True when message reports a fault of the inputs or of the given steel.
     bool messageIsWarning = false;
+    // The checks of the design, in the code's order: why there is no design;
+    // or the minimum of A's, the minimum of As (JTG D62-2004 9.1.12), the
+    // given A's against the need and the bar counts. Each notice joined in
+    // `message` is one of them, with the same text and in the same order.
+    Checks checks;
+
+    // The one-side tension minimum max(0.20 %, 45·ftd/fsd %) in % (9.1.12).
+    static constexpr double kRhoMinFloor = 0.20;
+    // The minimum of the compression steel of a large-eccentricity member
+    // in % of the gross section (9.1.12).
+    static constexpr double kCompRhoMin = 0.20;
 
     codedata::CMaterialLib library;
 
@@ -101,6 +119,10 @@ private:
     void CalcSmallEccentricity();
     void CalcLargeEccentricity();
     void CalcBarCounts();
+    // checks from the design as it stands.
+    void CollectChecks();
+    Check TensionSteelCheck() const;
+    Check CompSteelCheck() const;
     // Minimum of As for the type found.
     double TensionSteelMin() const;
     // Small eccentricity: both steels in tension, moments about the other steel.

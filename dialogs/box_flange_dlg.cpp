@@ -4,6 +4,7 @@
 
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "res/box_flange_description.h"
 #include "res/box_flange_template.h"
 
 namespace dialogs {
@@ -26,7 +27,7 @@ const forms::MessageMap<CBoxFlangeDlg> CBoxFlangeDlg::messageMap = {
 };
 
 CBoxFlangeDlg::CBoxFlangeDlg(forms::DialogHost* host)
-    : CDialog(res::box_flange::Template(), host),
+    : CDialog(res::box_flange::Template(), host, &res::box_flange::Description()),
       m_curveDlg(host, m_calc),
       m_strA("2.30"),
       m_strB("2.3"),
@@ -71,11 +72,11 @@ bool CBoxFlangeDlg::OnInitDialog() {
     EnableWindow(IDC_C_LABEL, false);
 
     m_hint.Create(this);
-    m_hint.AddHint(IDC_TOTAL_LABEL, "变化段总长");
-    m_hint.AddHint(IDC_POS_LABEL, "距ρs端距离");
-    m_hint.AddHint(IDC_L1_LABEL, "简支梁或连续梁、悬臂梁跨中跨径、边支点跨径");
-    m_hint.AddHint(IDC_L2_LABEL, "连续梁或悬臂梁的中支点跨径");
-    m_hint.AddHint(IDC_SHOW_CURVE, "ρs、ρf曲线图");
+    m_hint.AddHint(IDC_TOTAL_LABEL, kHintTotal);
+    m_hint.AddHint(IDC_POS_LABEL, kHintPosition);
+    m_hint.AddHint(IDC_L1_LABEL, kHintL1);
+    m_hint.AddHint(IDC_L2_LABEL, kHintL2);
+    m_hint.AddHint(IDC_SHOW_CURVE, kHintCurve);
     m_hint.Activate(true);
 
     m_calc.m_system = CBoxFlangeCalc::kSimplySupported;
@@ -182,17 +183,21 @@ void CBoxFlangeDlg::Recalculate() {
 void CBoxFlangeDlg::ShowResults() {
     const bool continuous = m_calc.m_system == CBoxFlangeCalc::kContinuous;
     const bool middleSpan = continuous && m_calc.m_span != CBoxFlangeCalc::kEndSpan;
-    m_strL1 = forms::Format("%0.2f", m_calc.m_l1);
+    m_strL1 = Show("l1", m_calc.m_l1);
     m_strL2 = m_calc.m_system == CBoxFlangeCalc::kSimplySupported
                   ? forms::CString()
-                  : forms::Format("%0.2f", m_calc.m_l2);
-    m_strWidthMid = forms::Format("%0.2f", m_calc.m_widthF);
-    m_strWidthSupport = forms::Format("%0.2f", m_calc.m_widthS);
-    m_strRhoS = forms::Format("%0.3f", m_calc.m_rhoS);
-    m_strRhoF = forms::Format("%0.3f", m_calc.m_rhoF);
-    m_strA = middleSpan ? forms::CString() : forms::Format("%0.2f", m_calc.m_a);
-    m_strC = continuous ? forms::Format("%0.2f", m_calc.m_c) : forms::CString();
+                  : Show("l2", m_calc.m_l2);
+    m_strWidthMid = Show("bmf", m_calc.m_widthF);
+    m_strWidthSupport = Show("bms", m_calc.m_widthS);
+    m_strRhoS = Show("rhoS", m_calc.m_rhoS);
+    m_strRhoF = Show("rhoF", m_calc.m_rhoF);
+    m_strA = middleSpan ? forms::CString() : Show("a", m_calc.m_a);
+    m_strC = continuous ? Show("c", m_calc.m_c) : forms::CString();
     UpdateData(false);
+}
+
+std::string CBoxFlangeDlg::Show(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
 void CBoxFlangeDlg::ShowInterp() {
@@ -201,10 +206,21 @@ void CBoxFlangeDlg::ShowInterp() {
         // ρ changes along the transition: a segment without length has none.
         m_strInterp.clear();
         UpdateData(false);
-        MessageBox("变化段总长须大于0", forms::MessageIcon::Error);
+        calc::Check check;
+        check.key = "total";
+        check.clause = "JTG D62-2004 4.2.3";
+        check.status = calc::CheckStatus::Fail;
+        check.text = kMessageTotalLength;
+        check.symbol = "L";
+        check.value = total;
+        check.limit = 0;
+        check.relation = ">";
+        check.unit = "m";
+        check.decimals = 2;
+        ReportCheck(check, true);
         return;
     }
-    m_strInterp = forms::Format("%0.3f", m_calc.InterpolateRho(total, forms::Atof(m_strPos)));
+    m_strInterp = Show("rho", m_calc.InterpolateRho(total, forms::Atof(m_strPos)));
     UpdateData(false);
 }
 

@@ -43,6 +43,8 @@ private:
     void Recalculate();
     void ShowResults();
     void ShowInterp();
+    // A result in the format of its quantity.
+    std::string Show(const char* key, double value) const;
 
     calc::CBoxFlangeCalc m_calc;
     forms::CHintToolTip m_hint;

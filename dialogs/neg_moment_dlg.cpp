@@ -2,6 +2,7 @@
 
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "res/neg_moment_description.h"
 #include "res/neg_moment_template.h"
 
 namespace dialogs {
@@ -17,7 +18,7 @@ const forms::MessageMap<CNegMomentDlg> CNegMomentDlg::messageMap = {
 };
 
 CNegMomentDlg::CNegMomentDlg(forms::DialogHost* host)
-    : CDialog(res::neg_moment::Template(), host),
+    : CDialog(res::neg_moment::Template(), host, &res::neg_moment::Description()),
       m_moment("2350"),
       m_supportWidth("0.2"),
       m_reaction("1300.0"),
@@ -72,7 +73,7 @@ void CNegMomentDlg::OnChangeAxisHeight() {
 
 void CNegMomentDlg::Recalculate() {
     m_calc.Calculate();
-    m_reducedMoment = forms::Format("%0.0f", m_calc.reducedMoment);
+    m_reducedMoment = forms::FormatQuantity(*GetDescription()->Find("Me"), m_calc.reducedMoment);
     UpdateData(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "res/slab_description.h"
 #include "res/slab_template.h"
 
 namespace dialogs {
@@ -23,7 +24,7 @@ const forms::MessageMap<CSlabWidthDlg> CSlabWidthDlg::messageMap = {
 };
 
 CSlabWidthDlg::CSlabWidthDlg(forms::DialogHost* host)
-    : CDialog(res::slab::Template(), host),
+    : CDialog(res::slab::Template(), host, &res::slab::Description()),
       m_l("1.5"),
       m_h("0.2"),
       m_t("0.15"),
@@ -125,11 +126,13 @@ void CSlabWidthDlg::Recalculate() {
     }
     m_calc.Calculate();
     // The warning comes before the results are written.
-    if (m_calc.cantileverTooLong) {
-        MessageBox(kMessageCantilever, forms::MessageIcon::Warning);
+    if (m_calc.wheelPosition == 3) {
+        calc::Check check = m_calc.CantileverCheck();
+        check.text = m_calc.cantileverTooLong ? kMessageCantilever : kCantileverWithinLimit;
+        ReportCheck(check, m_calc.cantileverTooLong);
     }
-    m_b = forms::Format("%0.2f", m_calc.b);
-    m_a = forms::Format("%0.2f", m_calc.a);
+    m_b = forms::FormatQuantity(*GetDescription()->Find("b"), m_calc.b);
+    m_a = forms::FormatQuantity(*GetDescription()->Find("a"), m_calc.a);
     UpdateData(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "res/tbeam_description.h"
 #include "res/tbeam_template.h"
 
 namespace dialogs {
@@ -27,7 +28,7 @@ const forms::MessageMap<CTBeamFlangeDlg> CTBeamFlangeDlg::messageMap = {
 };
 
 CTBeamFlangeDlg::CTBeamFlangeDlg(forms::DialogHost* host)
-    : CDialog(res::tbeam::Template(), host),
+    : CDialog(res::tbeam::Template(), host, &res::tbeam::Description()),
       m_l("16.0"),
       m_d("2.8"),
       m_b("0.25"),
@@ -189,13 +190,17 @@ void CTBeamFlangeDlg::EnableCantilever(bool enable) {
     EnableWindow(IDC_LABEL_W, enable);
 }
 
+std::string CTBeamFlangeDlg::Show(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
 void CTBeamFlangeDlg::RecalculateAndShow() {
     m_calc.Calculate();
-    m_result1 = forms::Format("%0.2f", m_calc.result1);
-    m_result2 = forms::Format("%0.2f", m_calc.result2);
+    m_result1 = Show("r1", m_calc.result1);
+    m_result2 = Show("r2", m_calc.result2);
     // An outer girder has no third candidate.
-    m_result3 = m_calc.flangeType == 1 ? forms::Format("%0.2f", m_calc.result3) : forms::CString();
-    m_final = forms::Format("%0.2f", m_calc.finalWidth);
+    m_result3 = m_calc.flangeType == 1 ? Show("r3", m_calc.result3) : forms::CString();
+    m_final = Show("final", m_calc.finalWidth);
     UpdateData(false);
 }
 

@@ -38,6 +38,8 @@ private:
     void EnableCantilever(bool enable);
     // Calculate, format, show.
     void RecalculateAndShow();
+    // A result in the format of its quantity.
+    std::string Show(const char* key, double value) const;
 
     calc::CTBeamFlangeCalc m_calc;
     forms::CHintToolTip m_tooltip;

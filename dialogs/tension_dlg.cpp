@@ -3,6 +3,8 @@
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "calc/tension_crack_check.h"
+#include "res/tension_description.h"
 #include "res/tension_template.h"
 
 namespace dialogs {
@@ -21,6 +23,7 @@ const forms::MessageMap<CRectTensionDlg> CRectTensionDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CRectTensionDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_TENSION_DIAMETER, &CRectTensionDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_COMP_DIAMETER, &CRectTensionDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_ENVIRONMENT, &CRectTensionDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_WIDTH, &CRectTensionDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_HEIGHT, &CRectTensionDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_LENGTH, &CRectTensionDlg::OnInputChanged},
@@ -35,7 +38,7 @@ const forms::MessageMap<CRectTensionDlg> CRectTensionDlg::messageMap = {
 };
 
 CRectTensionDlg::CRectTensionDlg(forms::DialogHost* host)
-    : CDialog(res::tension::Template(), host),
+    : CDialog(res::tension::Template(), host, &res::tension::Description()),
       m_width("0.4"),
       m_height("0.6"),
       m_length("8.4"),
@@ -53,6 +56,7 @@ void CRectTensionDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Control(pDX, IDC_CONCRETE, m_concreteList);
     forms::DDX_Control(pDX, IDC_TENSION_DIAMETER, m_tensionDiameterList);
     forms::DDX_Control(pDX, IDC_COMP_DIAMETER, m_compDiameterList);
+    forms::DDX_Control(pDX, IDC_ENVIRONMENT, m_environmentList);
     forms::DDX_Control(pDX, IDC_SYMMETRIC, m_symmetricButton);
     forms::DDX_Control(pDX, IDC_ASYMMETRIC, m_asymmetricButton);
     forms::DDX_Control(pDX, IDC_MOMENT, m_momentEdit);
@@ -90,6 +94,8 @@ bool CRectTensionDlg::OnInitDialog() {
     FillBarDiameters(m_compDiameterList);
     m_tensionDiameterList.SetCurSel(7);
     m_compDiameterList.SetCurSel(6);
+    for (const char* environment : kEnvironmentClasses) m_environmentList.AddString(environment);
+    m_environmentList.SetCurSel(0);
 
     // eccentric tension, asymmetric, A's designed: as the default buttons
     m_design.kind = CTensionDesign::kEccentric;
@@ -190,19 +196,26 @@ void CRectTensionDlg::ComputeAll() {
     }
     m_design.Design();
     if (m_design.hasResult) CheckCrack();
+    ReportChecks();
+}
+
+void CRectTensionDlg::ReportChecks() {
     // The notices of the design, or why there is no design, and the notice
-    // of the crack check, in one box.
+    // of the crack check, in one message; each is its own check line.
+    calc::Checks checks = m_design.checks;
+    if (m_design.hasResult) checks.push_back(calc::CrackWidthCheck(Crack(), m_environmentList.GetCurSel()));
     std::string notice = m_design.message;
     const std::string crackNote =
         m_design.hasResult ? calc::CrackCheckNote(Crack().check) : std::string();
-    if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
-    if (!notice.empty()) {
+    if (!crackNote.empty()) notice += (notice.empty() ? "" : kNoticeSeparator) + crackNote;
+    for (const calc::Check& check : checks) ReportCheck(check);
+    if (!notice.empty() && Host() != nullptr) {
         const bool warning =
             m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth());
         const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
                                             : warning              ? forms::MessageIcon::Warning
                                                                    : forms::MessageIcon::Information;
-        MessageBox(notice, severity);
+        Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
     }
 }
 
@@ -247,24 +260,28 @@ void CRectTensionDlg::FormatResults() {
         }
         return;
     }
-    m_zoneHeight = forms::Format("%0.3f", m_design.x);
+    m_zoneHeight = FormatResult("x", m_design.x);
     switch (m_design.type) {
         case CTensionDesign::kSmallEccentricity:
-            m_eccentricityType = "小偏心";
+            m_eccentricityType = kSmallEccentricityText;
             break;
         case CTensionDesign::kLargeEccentricity:
-            m_eccentricityType = "大偏心";
+            m_eccentricityType = kLargeEccentricityText;
             break;
         default:
             m_eccentricityType.clear();
             break;
     }
-    m_compArea = forms::Format("%0.5f", m_design.Asc);
+    m_compArea = FormatResult("A's", m_design.Asc);
     m_compBarCount = forms::FormatCount(m_design.nc);
-    m_tensionArea = forms::Format("%0.5f", m_design.As);
+    m_tensionArea = FormatResult("As", m_design.As);
     m_tensionBarCount = forms::FormatCount(m_design.nt);
     // A crack check that could not be made shows no width (its notice says why).
-    m_crackWidth = Crack().HasWidth() ? forms::Format("%0.3f", Crack().W) : std::string();
+    m_crackWidth = Crack().HasWidth() ? FormatResult("W", Crack().W) : std::string();
+}
+
+std::string CRectTensionDlg::FormatResult(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
 }  // namespace dialogs

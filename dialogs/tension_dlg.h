@@ -37,6 +37,11 @@ private:
     const calc::CCrackWidthCalc& Crack() const;
     // Formats the results into their strings.
     void FormatResults();
+    // A result in the format of its quantity.
+    std::string FormatResult(const char* key, double value) const;
+    // The check lines of the design and of the crack check; the host hears
+    // their notices as one message, as before.
+    void ReportChecks();
     // The moment edit and its label, enabled in eccentric tension only.
     void EnableMoment(bool enable);
 
@@ -49,6 +54,7 @@ private:
     forms::CComboBox m_concreteList;         // 1140
     forms::CComboBox m_tensionDiameterList;  // 1164
     forms::CComboBox m_compDiameterList;     // 1167
+    forms::CComboBox m_environmentList;      // 1200
     forms::CButton m_symmetricButton;        // 1137
     forms::CButton m_asymmetricButton;       // 1183
     forms::CEdit m_momentEdit;               // 1093

@@ -46,6 +46,15 @@ inline constexpr int IDB_END_SPAN = 171;
 inline constexpr int IDB_MIDDLE_SPAN = 175;
 inline constexpr int IDB_CANTILEVER = 176;
 
+// Hints of the labels and of the chart button.
+inline constexpr const char* kHintTotal = "变化段总长";
+inline constexpr const char* kHintPosition = "距ρs端距离";
+inline constexpr const char* kHintL1 = "简支梁或连续梁、悬臂梁跨中跨径、边支点跨径";
+inline constexpr const char* kHintL2 = "连续梁或悬臂梁的中支点跨径";
+inline constexpr const char* kHintCurve = "ρs、ρf曲线图";
+// The interpolation needs a transition segment of some length.
+inline constexpr const char* kMessageTotalLength = "变化段总长须大于0";
+
 const forms::DialogTemplate& Template();
 
 }  // namespace res::box_flange

@@ -33,6 +33,8 @@ inline constexpr const char* kLabelXFromSupport = "距支点距离x";
 inline constexpr const char* kLabelXFromBottomSlab = "距底板边距x";
 // Warning when the cantilever distance c exceeds 2.5 m.
 inline constexpr const char* kMessageCantilever = "C值已超过2.5m!";
+// The same check when c stays within 2.5 m.
+inline constexpr const char* kCantileverWithinLimit = "悬臂板荷载分布宽度公式适用(c≤2.5m)";
 
 const forms::DialogTemplate& Template();
 

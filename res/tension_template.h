@@ -1,6 +1,8 @@
 #pragma once
 // Template 194: rectangular member under axial or eccentric tension.
 
+#include <array>
+
 #include "forms/dialog_template.h"
 
 namespace res::tension {
@@ -17,6 +19,7 @@ inline constexpr int IDC_RESTRAINT = 1146;
 inline constexpr int IDC_CONCRETE = 1140;
 inline constexpr int IDC_TENSION_DIAMETER = 1164;
 inline constexpr int IDC_COMP_DIAMETER = 1167;
+inline constexpr int IDC_ENVIRONMENT = 1200;  // environment class of the crack limit
 // Inputs.
 inline constexpr int IDC_WIDTH = 1145;          // b
 inline constexpr int IDC_HEIGHT = 1096;         // h
@@ -37,6 +40,15 @@ inline constexpr int IDC_COMP_BAR_COUNT = 1168;
 inline constexpr int IDC_TENSION_AREA = 1163;
 inline constexpr int IDC_TENSION_BAR_COUNT = 1165;
 inline constexpr int IDC_CRACK_WIDTH = 1106;
+
+// Entries of the environment-class list, default Ⅰ.
+inline constexpr std::array<const char*, 4> kEnvironmentClasses = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
+// The eccentricity as the result box shows it.
+inline constexpr const char* kSmallEccentricityText = "小偏心";
+inline constexpr const char* kLargeEccentricityText = "大偏心";
+// The notices of the design and of the crack check are said in one message,
+// joined by this.
+inline constexpr const char* kNoticeSeparator = "；";
 
 const forms::DialogTemplate& Template();
 

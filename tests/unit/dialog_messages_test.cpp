@@ -85,11 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FlexuralZoneBeyondTheLimit", "flexural",
              {{"hf=0", {}}, {"Md=1300", {{"加大截面尺寸！", kError}}}, {"Md=1200", {}}}},
         Case{"RectEccSmallEccentricity", "rect-ecc",
-             {{"nc=3", {{"该构件为小偏心，受压钢筋需要计算!", kWarning}}}, {"nc=1", {}}}},
-        Case{"SlabCantileverBeyondTheTable", "slab",
-             {{"cantilever", {}},
-              {"x=2.3", {{"C值已超过2.5m!", kWarning}}},
-              {"x=0.5", {}}}}),
+             {{"nc=3", {{"该构件为小偏心，受压钢筋需要计算!", kWarning}}}, {"nc=1", {}}}}),
+    // the slab's cantilever limit is a check line: slab_checks_test.cpp
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
