@@ -408,15 +408,19 @@ void FormView::SyncMessages() {
 }
 
 void FormView::CreateDefaultsButton() {
-    // Every calculator has one, in a row of its own under its controls, at
-    // the right edge: the templates' own buttons stay where they are.
+    // Every calculator has one, in a row of its own under its controls,
+    // flush with their right edge: the templates' own buttons stay where
+    // they are.
     if (modeless_ || dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) == nullptr) return;
     const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
     const wxSize client = GetClientSize();
+    int right = 0;
+    for (wxWindow* widget : widgets_) {
+        if (widget != nullptr) right = std::max(right, widget->GetRect().GetRight());
+    }
     defaultsButton_ = new wxButton(this, wxID_ANY, FromUtf8("默认值"));
     const wxSize size = defaultsButton_->GetBestSize();
-    defaultsButton_->SetSize(wxRect(wxPoint(client.x - margin.x - size.x, client.y - margin.y / 2),
-                                    size));
+    defaultsButton_->SetSize(wxRect(wxPoint(right + 1 - size.x, client.y - margin.y / 2), size));
     defaultsButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); });
     SetClientSize(wxSize(client.x, defaultsButton_->GetRect().GetBottom() + margin.y));
 }
