@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "dialogs/registry.h"
+#include "forms/dialog_state.h"
 #include "forms/hint_tooltip.h"
 #include "res/images.h"
 #include "shell/custom_controls.h"
@@ -98,6 +99,7 @@ FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
         wxSize(model_.GetTemplate().width, model_.GetTemplate().height)));
     CreateWidgets();
     FitToChildren();
+    CreateDefaultsButton();
     CreateMessageArea();
     Bind(wxEVT_CHAR_HOOK, &FormView::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &FormView::OnClose, this);
@@ -403,6 +405,34 @@ void FormView::SyncMessages() {
     if (const int grown = messageArea_->ShowMessages(model_.Messages()); grown > 0) {
         SetClientSize(GetClientSize() + wxSize(0, grown));
     }
+}
+
+void FormView::CreateDefaultsButton() {
+    // Every calculator has one, in a row of its own under its controls,
+    // flush with their right edge: the templates' own buttons stay where
+    // they are.
+    if (modeless_ || dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) == nullptr) return;
+    const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
+    const wxSize client = GetClientSize();
+    int right = 0;
+    for (wxWindow* widget : widgets_) {
+        if (widget != nullptr) right = std::max(right, widget->GetRect().GetRight());
+    }
+    defaultsButton_ = new wxButton(this, wxID_ANY, FromUtf8("默认值"));
+    const wxSize size = defaultsButton_->GetBestSize();
+    defaultsButton_->SetSize(wxRect(wxPoint(right + 1 - size.x, client.y - margin.y / 2), size));
+    defaultsButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); });
+    SetClientSize(wxSize(client.x, defaultsButton_->GetRect().GetBottom() + margin.y));
+}
+
+void FormView::OnRestoreDefaults() {
+    const dialogs::CalculatorEntry* entry =
+        dialogs::FindCalculatorByTemplate(model_.GetTemplate().id);
+    if (entry == nullptr) return;
+    // The defaults are set as a user would set them, so the results and
+    // checks follow as they do for typing.
+    forms::RestoreDefaults(model_, entry->create);
+    AfterUserAction();
 }
 
 void FormView::SyncControl(size_t index) {

@@ -6,7 +6,8 @@
 // (typing, selecting, clicking); after each action the model's state is copied
 // back into the widgets without raising events, a text only where it differs,
 // so the box being typed in keeps its caret. A calculator's window shows the
-// model's current messages in a message line under its results.
+// model's current messages in a message line under its results, and a
+// button "默认值" that gives it back the inputs of a fresh calculator.
 //
 // A modal run disables the other windows and runs a wx event loop, not the
 // toolkit's own modal run: that (a GTK grab) would keep every input from
@@ -21,6 +22,7 @@
 
 #include "forms/dialog.h"
 
+class wxButton;
 class wxMouseEvent;
 class wxTextCtrl;
 class wxWindow;
@@ -50,6 +52,9 @@ public:
     int RunModal();
     // The message line; nullptr in a window that is not a calculator's.
     const MessageArea* MessageLine() const { return messageArea_; }
+    // The button "默认值" that gives a calculator its defaults back; nullptr
+    // in a window that is not a calculator's.
+    wxButton* DefaultsButton() const { return defaultsButton_; }
 
     int ShowModal() override;
     void EndModal(int returnCode) override;
@@ -68,6 +73,8 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateMessageArea();
+    void CreateDefaultsButton();
+    void OnRestoreDefaults();
     void SyncMessages();
     // Hints: one hint window per control, fed by the view's own mouse events
     // (the toolkit's tool tips miss every label inside a group box).
@@ -88,6 +95,7 @@ private:
     unsigned appliedFocusSerial_ = 0;
     int syncing_ = 0;  // >0 while writing model state into widgets
     MessageArea* messageArea_ = nullptr;
+    wxButton* defaultsButton_ = nullptr;
     unsigned shownMessagesRevision_ = 0;
     wxGUIEventLoop* modalLoop_ = nullptr;  // while ShowModal runs
 };

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "dialogs/registry.h"
+#include "shell/calculator_memory.h"
 #include "shell/form_view.h"
 #include "shell/wx_text.h"
 
@@ -89,8 +90,11 @@ int RunCalculatorModal(int templateId) {
     const dialogs::CalculatorEntry* entry = dialogs::FindCalculatorByTemplate(templateId);
     if (entry == nullptr) return 0;
     WxDialogHost& host = DialogHostInstance();
-    std::unique_ptr<forms::CDialog> dialog = entry->create(&host);
-    return host.RunModal(*dialog);
+    // The calculator opens as it was last closed, however it was closed.
+    std::unique_ptr<forms::CDialog> dialog = OpenRemembered(*entry, &host);
+    const int result = host.RunModal(*dialog);
+    RememberState(*entry, *dialog);
+    return result;
 }
 
 }  // namespace shell

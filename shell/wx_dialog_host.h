@@ -37,8 +37,9 @@ private:
 WxDialogHost& DialogHostInstance();
 
 // Opens the calculator of a dialog template modally with no parent, as the
-// tool bar's buttons do; returns the id that closed it, or 0 when there is
-// no calculator with that template.
+// tool bar's buttons do, with the state it was last closed with (and keeps
+// the state it is closed with); returns the id that closed it, or 0 when
+// there is no calculator with that template.
 int RunCalculatorModal(int templateId);
 
 }  // namespace shell

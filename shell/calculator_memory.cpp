@@ -1,0 +1,31 @@
+#include "shell/calculator_memory.h"
+
+#include "forms/dialog_state.h"
+#include "forms/dialog_state_json.h"
+#include "shell/settings_store.h"
+
+namespace shell {
+
+std::string StateFileName(const dialogs::CalculatorEntry& entry) { return entry.name + ".json"; }
+
+std::unique_ptr<forms::CDialog> OpenRemembered(const dialogs::CalculatorEntry& entry,
+                                               forms::DialogHost* host) {
+    std::unique_ptr<forms::CDialog> dialog = entry.create(host);
+    dialog->Create();
+    const std::optional<std::string> text = ReadSettingsFile(StateFileName(entry));
+    if (!text) return dialog;
+    const std::optional<forms::DialogState> state = forms::DialogStateFromJson(*text, entry.name);
+    if (!state || forms::ApplyState(*dialog, *state)) return dialog;
+    // Refused part way: no half of a state stays, the user gets the defaults.
+    dialog.reset();
+    dialog = entry.create(host);
+    dialog->Create();
+    return dialog;
+}
+
+bool RememberState(const dialogs::CalculatorEntry& entry, const forms::CDialog& dialog) {
+    return WriteSettingsFile(StateFileName(entry),
+                             forms::DialogStateToJson(forms::CaptureState(dialog), entry.name));
+}
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+// The settings folder of the XDG base directories, and files replaced by a
+// rename: the new contents go to a temporary file beside the old one, reach
+// the disk (fsync), and then take the old one's name in one step.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/settings_store.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string AbsoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    // The base directories name absolute paths only; any other is ignored.
+    if (value == nullptr || value[0] != '/') return {};
+    return value;
+}
+
+// Creates the folder and any missing parent, each private to the user.
+bool MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    const fs::path parent = folder.parent_path();
+    if (parent != folder && !MakeFolder(parent)) return false;
+    return mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+    size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool IsPlainName(const std::string& fileName) {
+    return !fileName.empty() && fileName != "." && fileName != ".." &&
+           fileName.find('/') == std::string::npos && fileName.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+    std::string base = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (base.empty()) {
+        const std::string home = AbsoluteEnv("HOME");
+        if (home.empty()) return {};
+        base = (fs::path(home) / ".config").string();
+    }
+    return (fs::path(base) / "tavrin").string();
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& fileName) {
+    const std::string folder = SettingsFolder();
+    if (folder.empty() || !IsPlainName(fileName)) return std::nullopt;
+    const fs::path path = fs::path(folder) / fileName;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> contents;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<std::size_t>(info.st_size) <= kMaxSettingsFileSize) {
+        std::string text;
+        char buffer[4096];
+        bool failed = false;
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            text.append(buffer, static_cast<size_t>(n));
+            // A file that grows while it is read is not taken either.
+            if (text.size() > kMaxSettingsFileSize) failed = true;
+            if (failed) break;
+        }
+        if (!failed) contents = std::move(text);
+    }
+    close(fd);
+    return contents;
+}
+
+bool WriteSettingsFile(const std::string& fileName, const std::string& contents) {
+    const std::string folder = SettingsFolder();
+    if (folder.empty() || !IsPlainName(fileName) || !MakeFolder(folder)) return false;
+    const fs::path path = fs::path(folder) / fileName;
+    std::string pattern = (fs::path(folder) / ("." + fileName + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0) return false;
+    bool done = WriteAll(fd, contents) && fsync(fd) == 0;
+    done = close(fd) == 0 && done;
+    done = done && rename(name.data(), path.c_str()) == 0;
+    if (!done) {
+        unlink(name.data());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}
+
+}  // namespace shell

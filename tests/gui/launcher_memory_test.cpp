@@ -1,0 +1,196 @@
+// The real launcher remembers a calculator's inputs across a restart: what a
+// user types before closing it is there when the program is started again
+// and the calculator reopened. The settings folder is the test's own.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Capture(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Window {
+    std::string id;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::vector<Window> WindowsOf(pid_t pid) {
+    std::vector<Window> windows;
+    std::istringstream ids(
+        Capture("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+    for (std::string id; ids >> id;) {
+        Window window{id};
+        const std::string geometry = Capture("xdotool getwindowgeometry " + id + " 2>/dev/null");
+        const size_t position = geometry.find("Position: ");
+        const size_t size = geometry.find("Geometry: ");
+        if (position == std::string::npos || size == std::string::npos) continue;
+        std::sscanf(geometry.c_str() + position, "Position: %d,%d", &window.x, &window.y);
+        std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &window.width, &window.height);
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+class LauncherMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tavrin-memory-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        home = pattern;
+        fs::create_directory(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all);
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (text.rfind("HOME=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0 ||
+                text.rfind("XDG_RUNTIME_DIR=", 0) == 0) {
+                continue;
+            }
+            environment.push_back(text);
+        }
+        environment.push_back("HOME=" + home.string());
+        environment.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+        environment.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
+    }
+    void TearDown() override {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(home, ignored);
+    }
+
+    // Starts the launcher and returns its strip.
+    std::optional<Window> Start() {
+        std::vector<char*> env;
+        for (std::string& entry : environment) env.push_back(entry.data());
+        env.push_back(nullptr);
+        std::string path = TAVRIN_LAUNCHER_PATH;
+        char* argv[] = {path.data(), nullptr};
+        EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, env.data()), 0);
+        std::optional<Window> strip;
+        WaitFor([&] {
+            for (const Window& window : WindowsOf(pid)) {
+                if (window.width == 282 && window.height == 30) strip = window;
+            }
+            return strip.has_value();
+        });
+        return strip;
+    }
+    void Click(const Window& strip, int x, int y) {
+        const std::string at = std::to_string(strip.x + x) + " " + std::to_string(strip.y + y);
+        Capture("xdotool mousemove " + at + " sleep 0.3 mousemove " + at + " sleep 0.3 click 1");
+    }
+    // Opens the support-moment calculator from its strip button; its window.
+    std::optional<Window> OpenNegMoment(const Window& strip) {
+        Click(strip, 86, 14);
+        std::optional<Window> calculator;
+        WaitFor([&] {
+            for (const Window& window : WindowsOf(pid)) {
+                if (window.id != strip.id && window.width > 100) calculator = window;
+            }
+            return calculator.has_value();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return calculator;
+    }
+    bool Closed(const Window& calculator) {
+        return WaitFor([&] {
+            for (const Window& window : WindowsOf(pid)) {
+                if (window.id == calculator.id) return false;
+            }
+            return true;
+        });
+    }
+    std::optional<int> Quit(const Window& strip) {
+        Click(strip, 269, 8);
+        int status = 0;
+        if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return std::nullopt;
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    fs::path home;
+    std::vector<std::string> environment;
+    pid_t pid = 0;
+};
+
+TEST_F(LauncherMemory, TypedValueIsThereAfterARestart) {
+    const fs::path file = home / "config" / "tavrin" / "negmoment.json";
+    std::optional<Window> strip = Start();
+    ASSERT_TRUE(strip.has_value());
+    std::optional<Window> calculator = OpenNegMoment(*strip);
+    ASSERT_TRUE(calculator.has_value());
+    // The first box has the focus with its text selected: typing replaces it.
+    Capture("xdotool windowfocus --sync " + calculator->id + " type --delay 50 1234");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Capture("xdotool windowfocus --sync " + calculator->id + " key Escape");
+    ASSERT_TRUE(Closed(*calculator));
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(file).find("\"1234\"") != std::string::npos; }))
+        << ReadAll(file);
+    EXPECT_EQ(Quit(*strip), std::optional<int>(0));
+
+    // The file in another layout, so that its rewriting shows: the program
+    // read it (the value survives) and wrote it again on the next close.
+    std::string compact;
+    for (char c : ReadAll(file)) {
+        if (c != '\n' && c != '\t') compact += c;
+    }
+    std::ofstream(file) << compact;
+
+    strip = Start();
+    ASSERT_TRUE(strip.has_value());
+    calculator = OpenNegMoment(*strip);
+    ASSERT_TRUE(calculator.has_value());
+    Capture("xdotool windowfocus --sync " + calculator->id + " key Escape");
+    ASSERT_TRUE(Closed(*calculator));
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(file) != compact; }));
+    const std::string rewritten = ReadAll(file);
+    EXPECT_NE(rewritten.find("\"1234\""), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find('\n'), std::string::npos) << rewritten;
+    EXPECT_EQ(Quit(*strip), std::optional<int>(0));
+}
+
+}  // namespace
