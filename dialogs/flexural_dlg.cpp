@@ -269,7 +269,7 @@ void CFlexuralDlg::ReportSteelChecks() {
     switch (ratio.status) {
         case calc::CheckStatus::Ok: ratio.text = kCheckRhoHolds; break;
         case calc::CheckStatus::Fail:
-            ratio.text = forms::Format(kCheckRhoBelow, m_design.MinimumArea(m_ftd));
+            ratio.text = Filled(kCheckRhoBelow, ShownWithUnit("As", m_design.MinimumArea(m_ftd)));
             break;
         default: ratio.text = kCheckRhoNoSteel; break;
     }
@@ -278,6 +278,10 @@ void CFlexuralDlg::ReportSteelChecks() {
 
 std::string CFlexuralDlg::Shown(const char* key, double value) const {
     return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
+std::string CFlexuralDlg::ShownWithUnit(const char* key, double value) const {
+    return Shown(key, value) + " " + GetDescription()->Find(key)->unit;
 }
 
 void CFlexuralDlg::ClearResults(bool zoneToo) {

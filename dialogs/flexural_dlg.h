@@ -50,6 +50,8 @@ private:
     calc::EnvironmentClass Environment() const;
     // A result in the display format of its quantity.
     std::string Shown(const char* key, double value) const;
+    // The same followed by its unit ("0.000704 m²").
+    std::string ShownWithUnit(const char* key, double value) const;
 
     calc::CFlexuralDesign m_design;
     calc::CFlexuralCrack m_crack;

@@ -30,6 +30,13 @@ calc::Check WithText(calc::Check check, const char* text) {
     return check;
 }
 
+// The text with its one "%s" replaced by what.
+std::string Filled(const char* text, const std::string& what) {
+    std::string filled = text;
+    if (const auto at = filled.find("%s"); at != std::string::npos) filled.replace(at, 2, what);
+    return filled;
+}
+
 }  // namespace
 
 const forms::MessageMap<CShearDlg> CShearDlg::messageMap = {
@@ -209,9 +216,12 @@ bool CShearDlg::ComputeAll(int mode) {
     const bool plainStirrups = std::string(m_lib.m_rebar.name) == "R235";
     if (s.NeedsOnlyDetailing()) {
         ReportCheck(WithText(s.SectionLowerCheck(), kMsgDetailingOnly), true);
-        s.CalcDetailingSpacing(plainStirrups ? 1 : 2);
+        // The spacing of the least ratio, unless the user gave one.
+        if (mode == kShareGiven) {
+            s.CalcDetailingSpacing(plainStirrups ? 1 : 2);
+            m_spacing = Shown("sv", s.sv);
+        }
         s.nb = 0;
-        if (mode == kShareGiven) m_spacing = Shown("sv", s.sv);
         // The spacing shown is the minimum's only when it was computed here.
         ReportStirrupChecks(plainStirrups, mode == kShareGiven);
         // No share is designed: concrete alone carries the shear.
@@ -273,7 +283,8 @@ void CShearDlg::ReportStirrupChecks(bool plainStirrups, bool byDetailing) {
     switch (ratio.status) {
         case calc::CheckStatus::Ok: ratio.text = kCheckRhoSvHolds; break;
         case calc::CheckStatus::Fail:
-            ratio.text = forms::Format(kCheckRhoSvBelow, s.MinimumRatioSpacing(plainStirrups));
+            ratio.text = Filled(kCheckRhoSvBelow, Shown("sv", s.MinimumRatioSpacing(plainStirrups)) +
+                                                      " " + GetDescription()->Find("sv")->unit);
             break;
         default: ratio.text = kCheckRhoSvByDetailing; break;
     }

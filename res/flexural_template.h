@@ -57,11 +57,11 @@ inline constexpr const char* kMsgSteelOutsideSection = "钢筋位置须小于截
 inline constexpr const char* kMsgNoSteelNoCrack = "无受拉钢筋，不验算裂缝宽度";
 inline constexpr const char* kMsgNoXib = "规范未给出此混凝土与钢筋组合的ξb";
 
-// Texts of the checks that hold or do not apply; a printf field takes the
-// number or the class named.
+// Texts of the checks that hold or do not apply; "%s" takes the number with
+// its unit, or the class named.
 inline constexpr const char* kCheckXibHolds = "受压区高度满足 ξ ≤ ξb";
 inline constexpr const char* kCheckRhoHolds = "受拉钢筋配筋率不小于最小配筋率";
-inline constexpr const char* kCheckRhoBelow = "受拉钢筋配筋率小于最小配筋率，最小钢筋面积 As,min = %0.6f m²";
+inline constexpr const char* kCheckRhoBelow = "受拉钢筋配筋率小于最小配筋率，最小钢筋面积 As,min = %s";
 inline constexpr const char* kCheckRhoNoSteel = "无受拉钢筋，不验算最小配筋率";
 inline constexpr const char* kCheckCrackHolds = "裂缝宽度不超过%s类环境的限值";
 inline constexpr const char* kCheckCrackExceeds = "裂缝宽度超过%s类环境的限值";
