@@ -5,7 +5,10 @@
 // in MPa, steel area in m², bar diameter in mm.
 //
 // The owner assigns the inputs and runs, in this order: CalcZoneHeight(),
-// its own check of x against ξb·h0, then CalcSteelArea() and CalcBarCount().
+// ZoneHeightCheck(ξb), and when it holds CalcSteelArea() and CalcBarCount();
+// MinimumRatioCheck(ftd) checks the steel that is designed or typed.
+
+#include "calc/check.h"
 
 namespace calc {
 
@@ -24,6 +27,23 @@ public:
     void CalcSteelArea();
     // n from As and d; not a number when the count cannot be computed.
     void CalcBarCount();
+    // Bars typed by the user: n and their area As (the design is not rerun).
+    void SetBarCount(int count);
+
+    // ρ = As / (b·h0), the one-side tension steel ratio with b the web width.
+    double ReinforcementRatio() const;
+    // The least ρ for a concrete of ftd and a steel of fsd: 45·ftd/fsd %, at
+    // least 0.20 % (JTG D62-2004 9.1.12).
+    static double MinimumRatio(double ftd, double fsd);
+    // The steel area of MinimumRatio over b·h0, m².
+    double MinimumArea(double ftd) const;
+
+    // ξ = x/h0 ≤ ξb (JTG D62-2004 5.2.1); status only, the text is the
+    // owner's. ξb = 0 (a pair for which the code gives none) fails with no
+    // limit. The status follows x ≤ ξb·h0 on the code's thresholds.
+    Check ZoneHeightCheck(double xib) const;
+    // ρ ≥ MinimumRatio (in %); not applicable without tension steel (As ≤ 0).
+    Check MinimumRatioCheck(double ftd) const;
 
     // Inputs.
     double Md = 0;      // design moment of the combination

@@ -1,5 +1,6 @@
 #include "calc/shear_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/bar_count.h"
@@ -7,18 +8,37 @@
 
 namespace calc {
 namespace {
-constexpr double kQuarterPi = 0.7853981633974475;
 constexpr double kDegree = 0.017453292519943278;
+// The least share of γ0·Vd carried by concrete and stirrups, %.
+constexpr double kMinimumShare = 60.0;
+// The widest stirrup spacing, mm, besides half the height.
+constexpr double kMaximumSpacing = 400.0;
+
+// Area of one bar in mm² (the formulas of this class work in mm).
+double BarAreaMm2(double diameterMm) { return BarArea(diameterMm) * 1e6; }
+
+Check ShearForceCheck(const char* key, const char* clause, double force, double limit) {
+    Check check;
+    check.key = key;
+    check.clause = clause;
+    check.symbol = "γ0·Vd";
+    check.relation = "≤";
+    check.unit = "kN";
+    check.decimals = 1;
+    check.value = force;
+    check.limit = limit;
+    return check;
+}
 }  // namespace
 
 void CShearDesign::CalcSteelPercentage() {
-    As = nl * d * d * kQuarterPi;
+    As = nl * BarAreaMm2(d);
     P = As * 100.0 / b / h0;
     // The steel percentage of the stirrup formulas is taken as 2.5 when larger.
     if (P > 2.5) P = 2.5;
 }
 
-void CShearDesign::CalcStirrupArea() { Asv = nsv * dsv * dsv * kQuarterPi; }
+void CShearDesign::CalcStirrupArea() { Asv = nsv * BarAreaMm2(dsv); }
 
 bool CShearDesign::NeedsOnlyDetailing() {
     h0 = h - as;
@@ -32,9 +52,7 @@ bool CShearDesign::CheckSectionSize() const {
 }
 
 void CShearDesign::CalcDetailingSpacing(int kind) {
-    // Minimum stirrup ratio: 0.18 % for R235, 0.12 % for the ribbed grades.
-    const double inverseRatio = kind == 1 ? 555.5555555555555 : 833.3333333333334;
-    sv = dsv * dsv * kQuarterPi * nsv / b * inverseRatio;
+    sv = MinimumRatioSpacing(kind == 1);
 }
 
 void CShearDesign::CalcStirrupSpacing() {
@@ -73,7 +91,76 @@ void CShearDesign::CalcBentBars() {
     }
     // Bent-up steel for γ0·Vsb: Asb = γ0·Vsb / (0.75e-3·fsd·sin θ).
     Asb = gamma0 * Vsb * 1333.3333333333333 / fsd / std::sin(theta * kDegree);
-    nb = TruncateToInt(Asb / (d * d * kQuarterPi) + 0.99);
+    nb = TruncateToInt(Asb / BarAreaMm2(d) + 0.99);
+}
+
+Check CShearDesign::SectionUpperCheck() const {
+    Check check = ShearForceCheck("section_upper", "JTG D62-2004 5.2.9", gamma0 * Vd,
+                                  0.00051 * std::sqrt(fcuk) * b * h0);
+    check.status = CheckSectionSize() ? CheckStatus::Ok : CheckStatus::Fail;
+    return check;
+}
+
+Check CShearDesign::SectionLowerCheck() const {
+    Check check = ShearForceCheck("section_lower", "JTG D62-2004 5.2.10", gamma0 * Vd,
+                                  0.0005 * alpha2 * ftd * b * h0);
+    check.status = Exceeds(check.limit, check.value) ? CheckStatus::Detailing
+                                                     : CheckStatus::NotApplicable;
+    return check;
+}
+
+Check CShearDesign::ShareCheck() const {
+    Check check;
+    check.key = "share_min";
+    check.clause = "JTG D62-2004 5.2.11";
+    check.symbol = "ξs";
+    check.relation = "≥";
+    check.unit = "%";
+    check.decimals = 0;
+    check.value = xis;
+    check.limit = kMinimumShare;
+    check.status = AtLeast(xis, kMinimumShare) ? CheckStatus::Ok : CheckStatus::Fail;
+    return check;
+}
+
+double CShearDesign::MinimumStirrupRatio(bool plainStirrups) {
+    return plainStirrups ? 0.0018 : 0.0012;
+}
+
+double CShearDesign::MinimumRatioSpacing(bool plainStirrups) const {
+    return nsv * BarAreaMm2(dsv) / (b * MinimumStirrupRatio(plainStirrups));
+}
+
+Check CShearDesign::StirrupRatioCheck(bool plainStirrups, bool byDetailing) const {
+    Check check;
+    check.key = "rho_sv_min";
+    check.clause = "JTG D62-2004 9.3.13";
+    check.symbol = "ρsv";
+    check.relation = "≥";
+    check.unit = "%";
+    check.decimals = 3;
+    check.value = 100.0 * nsv * BarAreaMm2(dsv) / (sv * b);
+    check.limit = 100.0 * MinimumStirrupRatio(plainStirrups);
+    if (byDetailing) {
+        check.status = CheckStatus::Detailing;
+    } else {
+        check.status = AtLeast(check.value, check.limit) ? CheckStatus::Ok : CheckStatus::Fail;
+    }
+    return check;
+}
+
+Check CShearDesign::StirrupSpacingCheck() const {
+    Check check;
+    check.key = "sv_max";
+    check.clause = "JTG D62-2004 9.3.13";
+    check.symbol = "sv";
+    check.relation = "≤";
+    check.unit = "mm";
+    check.decimals = 0;
+    check.value = sv;
+    check.limit = std::min(h / 2.0, kMaximumSpacing);
+    check.status = AtMost(sv, check.limit) ? CheckStatus::Ok : CheckStatus::Fail;
+    return check;
 }
 
 }  // namespace calc

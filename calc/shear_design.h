@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "calc/check.h"
+
 namespace calc {
 
 class CShearDesign {
@@ -20,7 +22,7 @@ public:
     // limit (within the rounding of typed decimals) included in neither.
     bool CheckSectionSize() const;
     // Stirrup spacing from the minimum stirrup ratio: kind 1 for R235
-    // stirrups, 2 for any other steel.
+    // stirrups, 2 for any other steel (the code's value for HRB335).
     void CalcDetailingSpacing(int kind);
     // sv from the share xis.
     void CalcStirrupSpacing();
@@ -29,6 +31,26 @@ public:
     // Asb and nb; none needed (0) when concrete and stirrups carry the whole
     // shear, none computable (nb empty) for a bend angle with sin θ = 0.
     void CalcBentBars();
+
+    // The checks of the code, status and numbers only (the owner adds the
+    // text). Each reads the inputs and h0 of NeedsOnlyDetailing().
+    // γ0·Vd ≤ 0.51e-3·√fcu,k·b·h0 (JTG D62-2004 5.2.9), in kN.
+    Check SectionUpperCheck() const;
+    // γ0·Vd ≤ 0.50e-3·α2·ftd·b·h0 (5.2.10): 按构造 when it holds, else not
+    // applicable (stirrups by calculation).
+    Check SectionLowerCheck() const;
+    // ξs ≥ 60 %, the least share of concrete and stirrups (5.2.11).
+    Check ShareCheck() const;
+    // The least stirrup ratio: 0.18 % for plain R235 stirrups, 0.12 % for
+    // the ribbed grades (JTG D62-2004 9.3.13), as a fraction.
+    static double MinimumStirrupRatio(bool plainStirrups);
+    // The spacing at which the stirrups give that ratio, mm.
+    double MinimumRatioSpacing(bool plainStirrups) const;
+    // ρsv = Asv/(sv·b) ≥ the least ratio, in %; 按构造 when the spacing was
+    // set by the minimum (detailing alone).
+    Check StirrupRatioCheck(bool plainStirrups, bool byDetailing) const;
+    // sv ≤ min(h/2, 400 mm) (9.3.13).
+    Check StirrupSpacingCheck() const;
 
     // Inputs.
     double Vd = 0;      // design shear force, kN

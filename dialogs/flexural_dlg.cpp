@@ -5,6 +5,8 @@
 #include "calc/code_threshold.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "forms/description.h"
+#include "res/flexural_description.h"
 #include "res/flexural_template.h"
 
 namespace dialogs {
@@ -13,10 +15,30 @@ using namespace res::flexural;
 using forms::Notification;
 
 namespace {
-// Area in m² of a bar of 1 mm: π/4·10⁻⁶.
-constexpr double kBarAreaPerMm2 = 7.853981633974475e-7;
-const char* const kMsgSteelOutsideSection = "钢筋位置须小于截面总高度";
-const char* const kMsgNoSteelNoCrack = "无受拉钢筋，不验算裂缝宽度";
+
+// A check of the dialog's own about its inputs (no rule of the code): the
+// quantity against the limit it may not pass.
+calc::Check InputCheck(const char* key, const char* text, const char* symbol, double value,
+                       double limit) {
+    calc::Check check;
+    check.key = key;
+    check.status = calc::CheckStatus::Fail;
+    check.text = text;
+    check.symbol = symbol;
+    check.value = value;
+    check.limit = limit;
+    check.relation = "≤";
+    check.unit = "m";
+    return check;
+}
+
+// The text with its one "%s" replaced by what.
+std::string Filled(const char* text, const std::string& what) {
+    std::string filled = text;
+    if (const auto at = filled.find("%s"); at != std::string::npos) filled.replace(at, 2, what);
+    return filled;
+}
+
 }  // namespace
 
 const forms::MessageMap<CFlexuralDlg> CFlexuralDlg::messageMap = {
@@ -24,6 +46,7 @@ const forms::MessageMap<CFlexuralDlg> CFlexuralDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CFlexuralDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_STEEL, &CFlexuralDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_DIAMETER, &CFlexuralDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_ENV, &CFlexuralDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_MD, &CFlexuralDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_AS_POS, &CFlexuralDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_BF, &CFlexuralDlg::OnInputChanged},
@@ -36,7 +59,7 @@ const forms::MessageMap<CFlexuralDlg> CFlexuralDlg::messageMap = {
 };
 
 CFlexuralDlg::CFlexuralDlg(forms::DialogHost* host)
-    : CDialog(res::flexural::Template(), host),
+    : CDialog(res::flexural::Template(), host, &res::flexural::Description()),
       m_Md("1200"),
       m_Ml("880"),
       m_Ms("1000"),
@@ -55,6 +78,7 @@ void CFlexuralDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
     forms::DDX_Control(pDX, IDC_STEEL, m_steel);
     forms::DDX_Control(pDX, IDC_DIAMETER, m_diameter);
+    forms::DDX_Control(pDX, IDC_ENV, m_environment);
     forms::DDX_Control(pDX, IDC_B, m_editB);
     forms::DDX_Control(pDX, IDC_HF, m_editHf);
     forms::DDX_Text(pDX, IDC_MD, m_Md);
@@ -81,6 +105,8 @@ bool CFlexuralDlg::OnInitDialog() {
     m_steel.SetCurSel(1);  // "HRB335"
     FillBarDiameters(m_diameter);
     m_diameter.SetCurSel(7);  // "20"
+    for (const char* environment : kEnvironmentClasses) m_environment.AddString(environment);
+    m_environment.SetCurSel(0);  // "Ⅰ"
 
     m_tooltip.Create(this);
     m_tooltip.AddHint(IDC_LABEL_AS_POS, kHintAsPos);
@@ -108,8 +134,10 @@ void CFlexuralDlg::OnInputChanged() {
 
 void CFlexuralDlg::OnChangeWebWidth() {
     UpdateData(true);
-    if (forms::Atof(m_b) > forms::Atof(m_bf)) {
-        MessageBox(kMsgWebTooWide, forms::MessageIcon::Error);
+    const double b = forms::Atof(m_b);
+    const double bf = forms::Atof(m_bf);
+    if (b > bf) {
+        ReportCheck(InputCheck("web_width", kMsgWebTooWide, "b", b, bf), true);
         GotoDlgCtrl(IDC_B);
         return;
     }
@@ -119,24 +147,26 @@ void CFlexuralDlg::OnChangeWebWidth() {
 void CFlexuralDlg::OnChangeFlangeThickness() {
     UpdateData(true);
     // A flange as thick as the whole section is still accepted.
-    if (forms::Atof(m_hf) < forms::Atof(m_h) + 1e-7) {
+    const double hf = forms::Atof(m_hf);
+    const double h = forms::Atof(m_h);
+    if (hf < h + 1e-7) {
         Compute();
         return;
     }
-    MessageBox(kMsgFlangeTooThick, forms::MessageIcon::Error);
+    ReportCheck(InputCheck("flange_thickness", kMsgFlangeTooThick, "h′f", hf, h), true);
     GotoDlgCtrl(IDC_HF);
 }
 
 void CFlexuralDlg::OnChangeBarCount() {
     UpdateData(true);
-    const int count = forms::Atoi(m_n);
-    const double d = forms::Atoi(m_diameter.SelectedText());
     // The area of the typed bars; the design itself is not recomputed.
-    m_design.n = count;
-    m_design.As = count * d * d * kBarAreaPerMm2;
+    m_design.d = forms::Atoi(m_diameter.SelectedText());
+    m_design.SetBarCount(forms::Atoi(m_n));
     m_crack.As = m_design.As;
     m_crack.Calculate();
-    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::Information);
+    // The zone check of the last design still stands; its text was told then.
+    if (m_zoneCheck) ReportCheck(*m_zoneCheck);
+    ReportSteelChecks();
     ShowResults(true);
 }
 
@@ -154,6 +184,8 @@ void CFlexuralDlg::Compute() {
     m_design.b = forms::Atof(m_b);
     m_design.bf = forms::Atof(m_bf);
     const double xib = m_lib.GetXib(steel, concrete);
+    m_ftd = m_lib.GetConcreteFtd(concrete);
+    m_zoneCheck.reset();
 
     m_crack.as = m_design.as;
     m_crack.Es = m_lib.GetRebarEs(steel);
@@ -170,35 +202,91 @@ void CFlexuralDlg::Compute() {
     m_crack.h0 = m_design.h0;
     if (!(m_design.h0 > 0)) {
         // The steel lies outside the section: there is no lever arm.
-        MessageBox(kMsgSteelOutsideSection, forms::MessageIcon::Error);
+        ReportCheck(InputCheck("steel_position", kMsgSteelOutsideSection, "as", m_design.as,
+                               m_design.h),
+                    true);
         ClearResults(true);
         return;
     }
     if (m_design.sectionTooSmall) {
         // No compression zone carries the moment: nothing is designed.
-        MessageBox(kMsgSectionTooSmall, forms::MessageIcon::Error);
+        calc::Check check;
+        check.key = "section_size";
+        check.clause = "JTG D62-2004 5.2.3";
+        check.status = calc::CheckStatus::Fail;
+        check.text = kMsgSectionTooSmall;
+        ReportCheck(check, true);
         ClearResults(true);
         return;
     }
 
     // Limit of the relative height of the compression zone, x ≤ ξb·h0.
-    if (!calc::AtMost(m_design.x, xib * m_design.h0)) {
-        MessageBox(kMsgEnlargeSection, forms::MessageIcon::Error);
+    calc::Check zone = m_design.ZoneHeightCheck(xib);
+    if (zone.status == calc::CheckStatus::Fail) {
+        // No ξb in the code for the pair, or a zone beyond it.
+        zone.text = zone.HasLimit() ? kMsgEnlargeSection : kMsgNoXib;
+        m_zoneCheck = zone;
+        ReportCheck(zone, true);
         // x shows by how much the limit is exceeded; no steel is designed.
         ClearResults(false);
         return;
     }
+    zone.text = kCheckXibHolds;
+    m_zoneCheck = zone;
+    ReportCheck(zone);
     m_design.CalcSteelArea();
     m_design.CalcBarCount();
     m_crack.As = m_design.As;
     m_crack.Calculate();
-    if (m_design.As <= 0) MessageBox(kMsgNoSteelNoCrack, forms::MessageIcon::Information);
+    ReportSteelChecks();
     ShowResults(true);
+}
+
+calc::EnvironmentClass CFlexuralDlg::Environment() const {
+    const int index = m_environment.GetCurSel();
+    return index > 0 ? static_cast<calc::EnvironmentClass>(index) : calc::EnvironmentClass::I;
+}
+
+void CFlexuralDlg::ReportSteelChecks() {
+    // The crack width of the short-term moment against the limit of the
+    // environment class; without tension steel there is no crack to check.
+    if (!(m_crack.As > 0)) {
+        calc::Check crack;
+        crack.key = "w_max";
+        crack.clause = "JTG D62-2004 6.4.2";
+        crack.text = kMsgNoSteelNoCrack;
+        ReportCheck(crack, true);
+    } else {
+        calc::Check crack = calc::CrackWidthCheck(m_crack.W, Environment());
+        const std::string environment = kEnvironmentClasses[static_cast<size_t>(Environment())];
+        crack.text = Filled(crack.status == calc::CheckStatus::Ok ? kCheckCrackHolds
+                                                                  : kCheckCrackExceeds,
+                            environment);
+        ReportCheck(crack);
+    }
+    // The one-side tension steel ratio, of the designed or the typed bars.
+    calc::Check ratio = m_design.MinimumRatioCheck(m_ftd);
+    switch (ratio.status) {
+        case calc::CheckStatus::Ok: ratio.text = kCheckRhoHolds; break;
+        case calc::CheckStatus::Fail:
+            ratio.text = Filled(kCheckRhoBelow, ShownWithUnit("As", m_design.MinimumArea(m_ftd)));
+            break;
+        default: ratio.text = kCheckRhoNoSteel; break;
+    }
+    ReportCheck(ratio);
+}
+
+std::string CFlexuralDlg::Shown(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
+std::string CFlexuralDlg::ShownWithUnit(const char* key, double value) const {
+    return Shown(key, value) + " " + GetDescription()->Find(key)->unit;
 }
 
 void CFlexuralDlg::ClearResults(bool zoneToo) {
     if (zoneToo) m_x.clear();
-    else m_x = forms::Format("%0.3f", m_design.x);
+    else m_x = Shown("x", m_design.x);
     m_As.clear();
     m_n.clear();
     m_W.clear();
@@ -206,12 +294,12 @@ void CFlexuralDlg::ClearResults(bool zoneToo) {
 }
 
 void CFlexuralDlg::ShowResults(bool crackChecked) {
-    m_x = forms::Format("%0.3f", m_design.x);
-    m_As = forms::Format("%0.6f", m_design.As);
+    m_x = Shown("x", m_design.x);
+    m_As = Shown("As", m_design.As);
     m_n = forms::FormatCount(calc::TruncateToInt(m_design.n));
     if (crackChecked) {
         // Without tension steel there is no crack width to show.
-        m_W = m_crack.As > 0 ? forms::Format("%0.2f", m_crack.W) : std::string();
+        m_W = m_crack.As > 0 ? Shown("W", m_crack.W) : std::string();
     }
     UpdateData(false);
 }

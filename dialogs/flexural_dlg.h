@@ -5,6 +5,10 @@
 // checked against the flange width and the total height first; a typed bar
 // count only changes the crack check.
 
+#include <optional>
+#include <string>
+
+#include "calc/check.h"
 #include "calc/crack_flexural.h"
 #include "calc/flexural_design.h"
 #include "codedata/material_lib.h"
@@ -39,15 +43,29 @@ private:
     // Empties the steel area, the bar count and the crack width, and x too
     // when no compression zone was found.
     void ClearResults(bool zoneToo);
+    // Lists the crack-width check and the minimum-ratio check of the steel
+    // in m_design and m_crack.
+    void ReportSteelChecks();
+    // The selected class of the crack-width limit (Ⅰ when none is selected).
+    calc::EnvironmentClass Environment() const;
+    // A result in the display format of its quantity.
+    std::string Shown(const char* key, double value) const;
+    // The same followed by its unit ("0.000704 m²").
+    std::string ShownWithUnit(const char* key, double value) const;
 
     calc::CFlexuralDesign m_design;
     calc::CFlexuralCrack m_crack;
     CMaterialLib m_lib;
+    double m_ftd = 0;  // ftd of the last design's concrete, for the minimum ratio
+    // ξ ≤ ξb of the last design, listed again with a typed bar count; none
+    // when the design ended before it.
+    std::optional<calc::Check> m_zoneCheck;
 
     forms::CComboBox m_safetyClass;
     forms::CComboBox m_concrete;
     forms::CComboBox m_steel;
     forms::CComboBox m_diameter;
+    forms::CComboBox m_environment;
     forms::CEdit m_editB;
     forms::CEdit m_editHf;
     forms::CHintToolTip m_tooltip;

@@ -5,6 +5,8 @@
 #include "codedata/tables.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "forms/description.h"
+#include "res/shear_description.h"
 #include "res/shear_template.h"
 
 namespace dialogs {
@@ -14,11 +16,26 @@ using forms::Notification;
 
 namespace {
 
-// The least share of the design shear that concrete and stirrups carry, %.
-constexpr double kMinimumShare = 60.0;
-const char* const kMsgShareTooLow = "不能小于60";
-const char* const kMsgAngleOutOfRange = "弯起角度须大于0且不大于90";
-const char* const kMsgSpacingNotPositive = "箍筋间距须大于0";
+// A refusal of the dialog's own about its inputs (no rule of the code, no number).
+calc::Check InputCheck(const char* key, const char* text) {
+    calc::Check check;
+    check.key = key;
+    check.status = calc::CheckStatus::Fail;
+    check.text = text;
+    return check;
+}
+
+calc::Check WithText(calc::Check check, const char* text) {
+    check.text = text;
+    return check;
+}
+
+// The text with its one "%s" replaced by what.
+std::string Filled(const char* text, const std::string& what) {
+    std::string filled = text;
+    if (const auto at = filled.find("%s"); at != std::string::npos) filled.replace(at, 2, what);
+    return filled;
+}
 
 }  // namespace
 
@@ -43,7 +60,7 @@ const forms::MessageMap<CShearDlg> CShearDlg::messageMap = {
 };
 
 CShearDlg::CShearDlg(forms::DialogHost* host)
-    : CDialog(res::shear::Template(), host),
+    : CDialog(res::shear::Template(), host, &res::shear::Description()),
       m_shear("1100"),
       m_share("60"),
       m_legs("2"),
@@ -94,13 +111,15 @@ bool CShearDlg::OnInitDialog() {
     m_mainDiameter.SetCurSel(6);     // "18"
 
     m_tooltip.Create(this);
-    m_tooltip.AddHint(IDC_SHARE_LABEL, "箍筋和混凝土共同的承载力占总的比率");
-    m_tooltip.AddHint(IDC_WIDTH_LABEL, "矩形截面宽度或T型I型截面腹板宽度");
-    m_tooltip.AddHint(IDC_LONG_BARS_LABEL, "通过计算截面的纵向钢筋面积");
-    m_tooltip.AddHint(IDC_RECTANGULAR, "受压翼缘的影响系数a3");
-    m_tooltip.AddHint(IDC_AT_SUPPORT, "异号弯矩影响系数a1");
+    m_tooltip.AddHint(IDC_SHARE_LABEL, kHintShare);
+    m_tooltip.AddHint(IDC_WIDTH_LABEL, kHintWidth);
+    m_tooltip.AddHint(IDC_LONG_BARS_LABEL, kHintLongBars);
+    m_tooltip.AddHint(IDC_RECTANGULAR, kHintRectangular);
+    m_tooltip.AddHint(IDC_AT_SUPPORT, kHintAtSupport);
     m_tooltip.Activate(true);
-    // Nothing is computed: the result boxes show the results of the defaults.
+    // The dialog opens with the results of its defaults and their checks
+    // (the boxes already hold the results of the defaults).
+    ComputeAll(kShareGiven);
     return true;
 }
 
@@ -182,8 +201,9 @@ bool CShearDlg::ComputeAll(int mode) {
         s.xis = forms::Atof(m_share);
         // The code's minimum share, checked for every computation that
         // takes it, not only when its own box changes.
-        if (!calc::AtLeast(s.xis, kMinimumShare)) {
-            MessageBox(kMsgShareTooLow, forms::MessageIcon::Error);
+        const calc::Check share = s.ShareCheck();
+        if (share.status == calc::CheckStatus::Fail) {
+            ReportCheck(WithText(share, kMsgShareTooLow), true);
             ClearResults(mode);
             return false;
         }
@@ -192,56 +212,91 @@ bool CShearDlg::ComputeAll(int mode) {
     }
     s.Vd = forms::Atof(m_shear);
 
+    m_lib.SelectRebar(stirrupSteel);
+    const bool plainStirrups = std::string(m_lib.m_rebar.name) == "R235";
     if (s.NeedsOnlyDetailing()) {
-        MessageBox("仅需按构造配置箍筋", forms::MessageIcon::Information);
-        m_lib.SelectRebar(stirrupSteel);
-        const std::string selected = m_lib.m_rebar.name;
-        s.CalcDetailingSpacing(selected == "R235" ? 1 : 2);
+        ReportCheck(WithText(s.SectionLowerCheck(), kMsgDetailingOnly), true);
+        // The spacing of the least ratio, unless the user gave one.
+        if (mode == kShareGiven) {
+            s.CalcDetailingSpacing(plainStirrups ? 1 : 2);
+            m_spacing = Shown("sv", s.sv);
+        }
         s.nb = 0;
-        if (mode == kShareGiven) m_spacing = forms::Format("%0.0f", s.sv);
+        // The spacing shown is the minimum's only when it was computed here.
+        ReportStirrupChecks(plainStirrups, mode == kShareGiven);
         // No share is designed: concrete alone carries the shear.
         ClearShare();
         m_bentBars = forms::FormatCount(s.nb);
         UpdateData(false);
         return true;
     }
-    if (!s.CheckSectionSize()) {
-        MessageBox("加大截面尺寸", forms::MessageIcon::Error);
-        MessageBox("截面尺寸太小，不能满足规范5.2.9的要求！", forms::MessageIcon::Error);
+    const calc::Check upper = s.SectionUpperCheck();
+    if (upper.status == calc::CheckStatus::Fail) {
+        ReportCheck(WithText(upper, kMsgEnlargeSection), true);
+        ReportCheck(WithText(upper, kMsgSectionTooSmall), true);
         ClearResults(mode);
         return true;
     }
     if (mode == kSpacingGiven && !(s.sv > 0)) {
-        MessageBox(kMsgSpacingNotPositive, forms::MessageIcon::Error);
+        ReportCheck(InputCheck("sv_positive", kMsgSpacingNotPositive), true);
         ClearResults(mode);
         return true;
     }
+    ReportCheck(WithText(upper, kCheckUpperHolds));
+    ReportCheck(WithText(s.SectionLowerCheck(), kCheckStirrupsByCalculation));
 
     if (mode == kShareGiven) s.CalcStirrupSpacing();
     s.SplitShear(mode);
     if (mode == kShareGiven) {
-        m_spacing = forms::Format("%0.0f", s.sv);
+        m_spacing = Shown("sv", s.sv);
+        ReportCheck(WithText(s.ShareCheck(), kCheckShareHolds));
     } else {
-        m_share = forms::Format("%0.0f", s.xis);
+        m_share = Shown("xi", s.xis);
         m_shareHeld = false;
-        if (!calc::AtLeast(s.xis, kMinimumShare)) {
+        const calc::Check share = s.ShareCheck();
+        if (share.status == calc::CheckStatus::Fail) {
             // The spacing is too wide for the code's minimum share.
-            MessageBox(kMsgShareTooLow, forms::MessageIcon::Error);
+            ReportCheck(WithText(share, kMsgShareTooLow), true);
+            ReportStirrupChecks(plainStirrups, false);
             m_bentBars.clear();
             UpdateData(false);
             return true;
         }
+        ReportCheck(WithText(share, kCheckShareHolds));
     }
     s.CalcBentBars();
     // Bent-up bars need a bend between 0 and 90 degrees; without bars to
     // bend the angle does not matter.
     if (s.Asb != 0 && !(calc::Exceeds(s.theta, 0) && calc::AtMost(s.theta, 90))) {
-        MessageBox(kMsgAngleOutOfRange, forms::MessageIcon::Error);
+        ReportCheck(InputCheck("bend_angle", kMsgAngleOutOfRange), true);
         s.nb.reset();
     }
+    ReportStirrupChecks(plainStirrups, false);
     m_bentBars = forms::FormatCount(s.nb);
     UpdateData(false);
     return true;
+}
+
+void CShearDlg::ReportStirrupChecks(bool plainStirrups, bool byDetailing) {
+    const calc::CShearDesign& s = m_design;
+    calc::Check ratio = s.StirrupRatioCheck(plainStirrups, byDetailing);
+    switch (ratio.status) {
+        case calc::CheckStatus::Ok: ratio.text = kCheckRhoSvHolds; break;
+        case calc::CheckStatus::Fail:
+            ratio.text = Filled(kCheckRhoSvBelow, Shown("sv", s.MinimumRatioSpacing(plainStirrups)) +
+                                                      " " + GetDescription()->Find("sv")->unit);
+            break;
+        default: ratio.text = kCheckRhoSvByDetailing; break;
+    }
+    ReportCheck(ratio);
+    calc::Check spacing = s.StirrupSpacingCheck();
+    spacing.text =
+        spacing.status == calc::CheckStatus::Ok ? kCheckSpacingHolds : kCheckSpacingExceeds;
+    ReportCheck(spacing);
+}
+
+std::string CShearDlg::Shown(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
 }  // namespace dialogs

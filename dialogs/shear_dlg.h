@@ -3,6 +3,8 @@
 // and runs the full computation; the share edit and the spacing edit each
 // drive one of the two modes.
 
+#include <string>
+
 #include "calc/shear_design.h"
 #include "codedata/material_lib.h"
 #include "forms/controls.h"
@@ -40,6 +42,11 @@ private:
     // Empties the share box, holding what it showed for the next
     // computation given the share.
     void ClearShare();
+    // Lists the least stirrup ratio and the widest spacing of the stirrups
+    // in m_design; byDetailing when the spacing is the minimum's own.
+    void ReportStirrupChecks(bool plainStirrups, bool byDetailing);
+    // A result in the display format of its quantity.
+    std::string Shown(const char* key, double value) const;
 
     calc::CShearDesign m_design;
     CMaterialLib m_lib;

@@ -14,6 +14,7 @@ inline constexpr int IDC_SAFETY_CLASS = 1092;  // list: bridge safety class
 inline constexpr int IDC_CONCRETE = 1099;      // list: concrete grade
 inline constexpr int IDC_STEEL = 1100;         // list: steel grade
 inline constexpr int IDC_DIAMETER = 1098;      // list: bar diameter, mm
+inline constexpr int IDC_ENV = 1186;           // list: environment class of the crack limit
 inline constexpr int IDC_MD = 1093;            // design moment Md
 inline constexpr int IDC_ML = 1185;            // long-term moment Ml
 inline constexpr int IDC_MS = 1105;            // short-term moment Ms
@@ -36,6 +37,9 @@ inline constexpr int IDC_LABEL_MD = 1019;
 inline constexpr int IDC_LABEL_MS = 1020;
 inline constexpr int IDC_LABEL_BARS = 1073;
 
+// Entries of the environment-class list (the crack-width limit), first the default.
+inline constexpr std::array<const char*, 4> kEnvironmentClasses = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
+
 // Hints.
 inline constexpr const char* kHintAsPos = "受拉区钢筋合力点距受拉区边缘距离";
 inline constexpr const char* kHintB = "超过翼缘部分后受压区宽度";
@@ -49,6 +53,18 @@ inline constexpr const char* kMsgWebTooWide = "不能大于受压区宽度";
 inline constexpr const char* kMsgFlangeTooThick = "不能大于总高度";
 inline constexpr const char* kMsgSectionTooSmall = "截面尺寸太小";
 inline constexpr const char* kMsgEnlargeSection = "加大截面尺寸！";
+inline constexpr const char* kMsgSteelOutsideSection = "钢筋位置须小于截面总高度";
+inline constexpr const char* kMsgNoSteelNoCrack = "无受拉钢筋，不验算裂缝宽度";
+inline constexpr const char* kMsgNoXib = "规范未给出此混凝土与钢筋组合的ξb";
+
+// Texts of the checks that hold or do not apply; "%s" takes the number with
+// its unit, or the class named.
+inline constexpr const char* kCheckXibHolds = "受压区高度满足 ξ ≤ ξb";
+inline constexpr const char* kCheckRhoHolds = "受拉钢筋配筋率不小于最小配筋率";
+inline constexpr const char* kCheckRhoBelow = "受拉钢筋配筋率小于最小配筋率，最小钢筋面积 As,min = %s";
+inline constexpr const char* kCheckRhoNoSteel = "无受拉钢筋，不验算最小配筋率";
+inline constexpr const char* kCheckCrackHolds = "裂缝宽度不超过%s类环境的限值";
+inline constexpr const char* kCheckCrackExceeds = "裂缝宽度超过%s类环境的限值";
 
 const forms::DialogTemplate& Template();
 

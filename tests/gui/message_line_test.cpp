@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,10 +80,15 @@ protected:
     }
 
     using Lines_ = std::vector<std::pair<std::string, wxColour>>;
+    // The lines of the messages; the checks listed beside them (a rule that
+    // holds, a ratio against its minimum) are left out.
     Lines_ Lines() const {
+        static const std::vector<std::string> messages = {
+            kMsgShareTooLow, kMsgDetailingOnly, kMsgEnlargeSection, kMsgSectionTooSmall};
         Lines_ lines;
         if (view->MessageLine() == nullptr) return lines;
         for (const auto& line : view->MessageLine()->ShownLines()) {
+            if (std::find(messages.begin(), messages.end(), line.text) == messages.end()) continue;
             lines.emplace_back(line.text, line.colour);
         }
         return lines;
@@ -105,8 +111,9 @@ TEST_F(ShearMessageLine, SeventyTypedKeyByKeyReachesTheShareBox) {
 
 TEST_F(ShearMessageLine, ShowsTheMessagesOfTheLastKeyInTheirColours) {
     TypeInto(IDC_SHEAR, "1500");
-    const wxColour info = shell::SeverityColour(forms::MessageSeverity::Info);
-    const Lines_ detailingOnly{{"仅需按构造配置箍筋", info}};
+    // Stirrups by detailing: a minimum governs, a warning.
+    const wxColour warning = shell::SeverityColour(forms::MessageSeverity::Warning);
+    const Lines_ detailingOnly{{"仅需按构造配置箍筋", warning}};
     EXPECT_EQ(linesAfterKey, (std::vector<Lines_>{detailingOnly, detailingOnly, detailingOnly, {}}));
     TypeInto(IDC_WIDTH, "1");  // a web of 1 mm: the section fails
     const wxColour error = shell::SeverityColour(forms::MessageSeverity::Error);

@@ -3,6 +3,7 @@
 // raised it no longer holds. The host still hears each message when raised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,19 +45,27 @@ TEST_P(CalculatorMessages, ShowWithTheirSeverityAndGoWithTheirCondition) {
     forms::RecordingHost host;
     std::unique_ptr<forms::CDialog> dialog = entry->create(&host);
     dialog->Create();
-    ASSERT_TRUE(dialog->Messages().empty());
-    std::vector<std::string> heard;
+    ASSERT_TRUE(host.messages.empty());
     for (const Step& step : c.steps) {
         const size_t before = host.messages.size();
         ASSERT_EQ(cli::ApplyAction(*dialog, cli::ParseAction(step.action)), std::nullopt)
             << step.action;
-        EXPECT_EQ(dialog->Messages(), step.shown) << step.action;
-        // What the dialog shows is exactly what its host heard meanwhile.
         std::vector<std::string> raised;
         for (size_t i = before; i < host.messages.size(); ++i) raised.push_back(host.messages[i].text);
-        std::vector<std::string> shown;
-        for (const DialogMessage& message : step.shown) shown.push_back(message.text);
-        EXPECT_EQ(raised, shown) << step.action;
+        // The lines of the messages, as text and severity; the checks listed
+        // beside them without being raised (a rule that holds) are left out.
+        Messages shown;
+        for (const DialogMessage& line : dialog->Messages()) {
+            if (line.IsCheck() && std::find(raised.begin(), raised.end(), line.text) == raised.end()) {
+                continue;
+            }
+            shown.emplace_back(line.text, line.severity);
+        }
+        EXPECT_EQ(shown, step.shown) << step.action;
+        // What the dialog shows as messages is exactly what its host heard meanwhile.
+        std::vector<std::string> shownTexts;
+        for (const DialogMessage& message : step.shown) shownTexts.push_back(message.text);
+        EXPECT_EQ(raised, shownTexts) << step.action;
     }
 }
 
@@ -72,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
              {{"xi=5", {{kShareTooLow, kError}}},
               {"xi=50", {{kShareTooLow, kError}}},
               {"xi=70", {}}}},
+        // Stirrups by detailing: a minimum governs, a warning.
         Case{"ShearDetailingOnly", "shear",
-             {{"Vd=150", {{kDetailingOnly, kInfo}}}, {"Vd=1500", {}}}},
+             {{"Vd=150", {{kDetailingOnly, kWarning}}}, {"Vd=1500", {}}}},
         Case{"ShearSectionTooSmall", "shear",
              {{"b=1", {{kEnlarge, kError}, {kTooSmall, kError}}}, {"b=500", {}}}},
         Case{"FlexuralWebWiderThanTheFlange", "flexural",

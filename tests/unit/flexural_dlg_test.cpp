@@ -145,9 +145,10 @@ TEST_F(FlexuralDialog, AnyTextInAnyBoxIsComputedWithoutFault) {
 }
 
 TEST_F(FlexuralDialog, HighestGradesHaveNoLimitForOrdinarySteel) {
-    // ξb is 0 for C75 and C80 with ordinary reinforcing steel.
+    // ξb is 0 for C75 and C80 with ordinary reinforcing steel: the code
+    // gives none, which is no reason to enlarge the section.
     ASSERT_TRUE(dialog.UserSelectText(IDC_CONCRETE, "C80"));
-    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"加大截面尺寸！"}));
+    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"规范未给出此混凝土与钢筋组合的ξb"}));
     EXPECT_EQ(Results(), (Results4{"0.041", "", "", ""}));
 }
 

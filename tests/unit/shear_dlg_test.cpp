@@ -246,11 +246,11 @@ TEST_F(ShearDialog, MessagesCarryTheirSeverity) {
     Do({IDC_BEND_ANGLE, "0"});
     Do({IDC_SPACING, "0"});
     ASSERT_EQ(host.messages.size(), 8u);
-    // Refused inputs and a section too small are errors; detailing only is
-    // information.
+    // Refused inputs and a section too small are errors; detailing only (a
+    // minimum governs) is a warning.
     for (const forms::Message& message : host.messages) {
         const forms::MessageIcon expected = message.text == "仅需按构造配置箍筋"
-                                                ? forms::MessageIcon::Information
+                                                ? forms::MessageIcon::Warning
                                                 : forms::MessageIcon::Error;
         EXPECT_EQ(message.icon, expected) << message.text;
         EXPECT_EQ(message.title, host.ApplicationName());
