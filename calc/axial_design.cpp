@@ -54,7 +54,8 @@ void CAxialCompDesign::MakeChecks() {
     }
     if (!(A > 0)) return;  // no section to take a share of
     checks.push_back(TotalSteelMinCheck(Asc, A, grade));
-    checks.push_back(TotalSteelMaxCheck(Asc, A));
+    // Concrete that carries N alone leaves no steel to limit.
+    if (Asc > 0) checks.push_back(TotalSteelMaxCheck(Asc, A));
 }
 
 }  // namespace calc

@@ -64,9 +64,9 @@ void CRectEccCompDesign::Calculate() {
     hasResult = true;
     message.clear();
     messageIsWarning = false;
-    checks.clear();
+    notices_.clear();
     Design();
-    if (!hasResult) return;
+    checks = notices_;
     const Checks code = CodeChecks();
     checks.insert(checks.end(), code.begin(), code.end());
 }
@@ -109,6 +109,7 @@ Checks CRectEccCompDesign::CodeChecks() const {
         // A zone beyond ξb·h0 is no fault of a compression member: it is
         // designed as of small eccentricity.
         zone.status = CheckStatus::NotApplicable;
+        zone.relation = type == 1 ? ">" : "";
         zone.text = type == 1 ? "ξ > ξb，按小偏心受压设计" : "大小偏心两种情况均按计算取较大配筋";
     }
     code.push_back(zone);
@@ -118,7 +119,7 @@ Checks CRectEccCompDesign::CodeChecks() const {
     code.push_back(TotalSteelMinCheck(As + AsPrime, gross, grade));
     // A side that shows its detailing minimum is checked by its notice.
     const auto noticeOf = [this](const char* key) -> std::string {
-        for (const Check& check : checks) {
+        for (const Check& check : notices_) {
             if (check.key == key) return check.text;
         }
         return {};
@@ -208,7 +209,7 @@ void CRectEccCompDesign::AddMessage(const std::string& key, CheckStatus status,
     notice.key = key;
     notice.status = status;
     notice.text = text;
-    checks.push_back(notice);
+    notices_.push_back(notice);
 }
 
 void CRectEccCompDesign::DesignAsymmetric() {
@@ -224,7 +225,7 @@ void CRectEccCompDesign::AddDetailingNotice(const char* key, const char* symbol,
     AddMessage(key, CheckStatus::Detailing, text, false);
     // The notice is the side's minimum-ratio check: its share of the section
     // against the code's 0.2 %.
-    checks.back() = SideSteelMinCheck(key, symbol, area, GrossArea(), text);
+    notices_.back() = SideSteelMinCheck(key, symbol, area, GrossArea(), text);
 }
 
 void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiven) {

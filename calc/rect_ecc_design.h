@@ -148,6 +148,8 @@ public:
     static double SolveCubic(double a3, double a2, double a1, double a0, double X);
 
 private:
+    // The notices of the last design, one check each (the head of checks).
+    Checks notices_;
     // The reason the inputs admit no design, empty when they do.
     std::string InputProblem() const;
     // A notice of the design: joined to message and listed as a check.

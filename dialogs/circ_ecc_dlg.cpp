@@ -117,6 +117,7 @@ bool CCircEccCompDlg::OnInitDialog() {
     ComputeAll();
     ShowResults();
     UpdateData(false);
+    RaiseMessages();
     return true;
 }
 
