@@ -1,6 +1,7 @@
 #include "calc/axial_design.h"
 
 #include "calc/bar_count.h"
+#include "calc/compression_checks.h"
 
 namespace calc {
 
@@ -29,12 +30,32 @@ void CAxialCompDesign::Calculate() {
     // no minimum reinforcement, a negative A's stands.
     Asc = (gamma0 * N * 1.1111111111111112 / phi - 1000.0 * A * fcd) / (fsdc - fcd) * 0.001;
     CalcBarCount();
+    MakeChecks();
 }
 
 void CAxialCompDesign::CalcBarCount() {
-    // Bars of diameter d (area π/4·d²·10⁻⁶ m²), rounded up from 1 % of a bar.
-    n = TruncateToInt(Asc / (static_cast<double>(d) * d * 7.853981633974476e-07) + 0.99);
+    // Bars of diameter d, rounded up from 1 % of a bar.
+    n = BarCount(Asc, BarArea(d), 0.99);
     if (n && *n < 0) n = 0;
+}
+
+void CAxialCompDesign::MakeChecks() {
+    checks.clear();
+    if (!n) {
+        // φ = 0 (no section, or a slenderness of 1000 or more) or a force
+        // beyond any steel leaves no count.
+        Check check;
+        check.key = "bar_count";
+        check.clause = "JTG D62-2004 5.3.1";
+        check.status = CheckStatus::Fail;
+        check.text = "无法计算钢筋根数：截面尺寸为0、长细比过大或轴力过大";
+        checks.push_back(check);
+        return;
+    }
+    if (!(A > 0)) return;  // no section to take a share of
+    checks.push_back(TotalSteelMinCheck(Asc, A, grade));
+    // Concrete that carries N alone leaves no steel to limit.
+    if (Asc > 0) checks.push_back(TotalSteelMaxCheck(Asc, A));
 }
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/check.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -18,10 +19,12 @@ class CAxialCompDesign {
 public:
     virtual ~CAxialCompDesign() = default;
 
-    // φ, A's and n from the inputs.
+    // φ, A's and n from the inputs, and the checks of the result.
     void Calculate();
     // n from A's and d.
     void CalcBarCount();
+    // The checks of the result (into checks).
+    void MakeChecks();
 
     CMaterialLib stability;          // used only for the stability coefficient
     std::int32_t sectionKind = 0;    // 1 rectangular, 2 circular, 3 any other section
@@ -44,7 +47,11 @@ public:
     double N = 0;                    // axial design force, kN
     double s = 0;                    // spiral pitch, m (spiral data)
     double phi = 0;                  // result: stability coefficient
-    std::int32_t grade = 0;          // concrete grade number 15 … 80 (spiral data)
+    std::int32_t grade = 0;          // concrete grade number 15 … 80 (minimum ratio, spiral data)
+    // The checks of the last Calculate(): the bar count that cannot be
+    // computed, then the minimum and the upper limit of all longitudinal
+    // steel (JTG D62-2004 9.1.12, 9.6.1) where there is a section.
+    Checks checks;
 };
 
 }  // namespace calc

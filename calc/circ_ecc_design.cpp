@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/bar_count.h"
+#include "calc/compression_checks.h"
 #include "calc/code_threshold.h"
 
 namespace calc {
@@ -47,8 +48,8 @@ void CCircEccCompDesign::DesignAtXi() {
     minimumReinforcement = rho <= 0;
     if (minimumReinforcement) rho = MinimumRatio();
     As = rho * r * r * kPi;
-    // bars: As over one bar's area (π/4·d²·10⁻⁶ m²) plus 0.99
-    n = BarCount(As, d * d * 7.853981633974483e-07, 0.99);
+    // bars: As over one bar's area plus 0.99
+    n = BarCount(As, BarArea(d), 0.99);
     if (minimumReinforcement && n && *n < kMinimumBars) n = kMinimumBars;
     hasReinforcement = true;
 }
@@ -221,18 +222,47 @@ double CCircEccCompDesign::Residual() const {
 
 void CCircEccCompDesign::CalcFromRatio(double ratio) {
     rho = ratio;
-    // bars: ρ·π·r² over π/4·d²·10⁻⁶ plus 0.99
-    n = BarCount(rho * r * r, 2.5e-7 * d * d, 0.99);
-    As = 3.14159265358979 * r * r * rho;
+    As = kPi * r * r * rho;
+    // bars: ρ·π·r² over one bar's area plus 0.99
+    n = BarCount(As, BarArea(d), 0.99);
     hasReinforcement = true;
 }
 
 void CCircEccCompDesign::CalcFromBarCount(int count) {
     n = count;
-    // ρ = n·π/4·d²·10⁻⁶ / (π·r²)
-    rho = 2.5e-7 * d * d * count / (r * r);
-    As = r * r * rho * 3.14159265358979;
+    As = count * BarArea(d);
+    rho = As / (kPi * r * r);
     hasReinforcement = true;
+}
+
+Checks CCircEccCompDesign::ReinforcementChecks() {
+    Checks result;
+    if (!hasReinforcement || !(r > 0)) return result;
+    const double grossArea = kPi * r * r;
+    const int grade = static_cast<int>(library.GetConcreteGrade(concrete));
+    Check minimum = TotalSteelMinCheck(As, grossArea, grade);
+    if (minimumReinforcement) {
+        // The force equation needs no steel: the minimum is the result.
+        minimum.status = CheckStatus::Detailing;
+        minimum.text = "按构造配筋";
+    }
+    result.push_back(minimum);
+    if (n) {
+        Check bars;
+        bars.key = "bar_min";
+        bars.clause = "JTG D62-2004 9.6";
+        bars.symbol = "n";
+        bars.value = *n;
+        bars.limit = kMinimumBars;
+        bars.relation = "≥";
+        bars.decimals = 0;
+        const bool enough = *n >= kMinimumBars;
+        bars.status = enough ? CheckStatus::Ok : CheckStatus::Fail;
+        bars.text = enough ? "纵筋根数不少于6根" : "圆形截面纵筋不应少于6根";
+        result.push_back(bars);
+    }
+    result.push_back(TotalSteelMaxCheck(As, grossArea));
+    return result;
 }
 
 }  // namespace calc

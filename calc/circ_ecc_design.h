@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/check.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -62,6 +63,12 @@ public:
     double Residual() const;
     // Steps of the grid per stretch of FindXi.
     static constexpr int kStretch = 64;
+
+    // The checks of the reinforcement shown (designed, or from a typed ratio
+    // or count): all steel against the minimum (9.1.12; "按构造配筋" where the
+    // minimum is the result), the fewest bars on a circle, and all steel
+    // against the upper limit (9.6.1). Empty without reinforcement.
+    Checks ReinforcementChecks();
 
     // A reinforcement ratio typed back: n and As follow from it; ξ and x stay.
     void CalcFromRatio(double ratio);

@@ -7,6 +7,7 @@
 
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
+#include "calc/compression_checks.h"
 
 namespace calc {
 namespace {
@@ -63,10 +64,98 @@ void CRectEccCompDesign::Calculate() {
     hasResult = true;
     message.clear();
     messageIsWarning = false;
+    notices_.clear();
+    Design();
+    checks = notices_;
+    const Checks code = CodeChecks();
+    checks.insert(checks.end(), code.begin(), code.end());
+}
+
+void CRectEccCompDesign::GiveCompressionBars(int count) {
+    given = 1;
+    nPrime = count;
+    AsPrime = count * BarArea(dPrime);
+}
+
+void CRectEccCompDesign::SetTensionBars(int count) {
+    n = count;
+    As = count * BarArea(d);
+}
+
+double CRectEccCompDesign::GrossArea() const { return b * (h - hfPrime) + bfPrime * hfPrime; }
+
+Checks CRectEccCompDesign::CodeChecks() const {
+    Checks code;
+    if (!hasResult) return code;
+    Check zone;
+    zone.key = "xi_b";
+    zone.clause = "JTG D62-2004 5.3.5";
+    zone.symbol = "ξ";
+    zone.value = x / h0;
+    zone.limit = xib;
+    zone.relation = "≤";
+    if (!(xib > 0)) {
+        // The code's table holds no ξb for this pair (C75, C80 with HRB335):
+        // the type, and so the steel shown, rest on no limit of the code.
+        zone.clause = "JTG D62-2004 5.2.1";
+        zone.value = zone.limit = kNoValue;
+        zone.relation.clear();
+        zone.status = CheckStatus::Fail;
+        zone.text = "规范未给出此混凝土与钢筋组合的ξb";
+    } else if (type == 2) {
+        zone.status = CheckStatus::Ok;
+        zone.text = "ξ ≤ ξb，按大偏心受压设计";
+    } else {
+        // A zone beyond ξb·h0 is no fault of a compression member: it is
+        // designed as of small eccentricity.
+        zone.status = CheckStatus::NotApplicable;
+        zone.relation = type == 1 ? ">" : "";
+        zone.text = type == 1 ? "ξ > ξb，按小偏心受压设计" : "大小偏心两种情况均按计算取较大配筋";
+    }
+    code.push_back(zone);
+
+    const double gross = GrossArea();
+    const int grade = static_cast<int>(CMaterialLib().GetConcreteGrade(concreteName));
+    code.push_back(TotalSteelMinCheck(As + AsPrime, gross, grade));
+    // A side that shows its detailing minimum is checked by its notice.
+    const auto noticeOf = [this](const char* key) -> std::string {
+        for (const Check& check : notices_) {
+            if (check.key == key) return check.text;
+        }
+        return {};
+    };
+    if (noticeOf("side_min").empty()) {
+        if (noticeOf("as_min").empty()) code.push_back(SideSteelMinCheck("as_min", "As", As, gross, {}));
+        if (noticeOf("asc_min").empty()) {
+            code.push_back(SideSteelMinCheck("asc_min", "A's", AsPrime, gross, {}));
+        }
+    }
+    code.push_back(TotalSteelMaxCheck(As + AsPrime, gross));
+    return code;
+}
+
+void CRectEccCompDesign::PrepareCrackCheck(CEccCompressionCrack& crack, double Ms, double Ml,
+                                           double Ns) {
+    crack.As = As;
+    crack.as = as;
+    crack.Es = library.GetRebarEs(steelName);
+    crack.d = d;
+    crack.h = h;
+    crack.hf = hfPrime;
+    crack.l0 = l0;
+    crack.Ms = Ms;
+    crack.Ml = Ml;
+    crack.Ns = Ns;
+    crack.b = b;
+    crack.bf = bfPrime;
+    crack.ys = CentroidToTensionSteel();
+}
+
+void CRectEccCompDesign::Design() {
     if (const std::string problem = InputProblem(); !problem.empty()) {
         // No design: the owner shows the reason and no result.
         hasResult = false;
-        AddMessage(problem, true);
+        AddMessage("input", CheckStatus::Fail, problem, true);
         x = As = 0;
         if (given != 1) AsPrime = 0;
         n = std::nullopt;
@@ -111,10 +200,16 @@ std::string CRectEccCompDesign::InputProblem() const {
     return {};
 }
 
-void CRectEccCompDesign::AddMessage(const std::string& text, bool warning) {
+void CRectEccCompDesign::AddMessage(const std::string& key, CheckStatus status,
+                                    const std::string& text, bool warning) {
     if (!message.empty()) message += "；";
     message += text;
     messageIsWarning = messageIsWarning || warning;
+    Check notice;
+    notice.key = key;
+    notice.status = status;
+    notice.text = text;
+    notices_.push_back(notice);
 }
 
 void CRectEccCompDesign::DesignAsymmetric() {
@@ -123,6 +218,14 @@ void CRectEccCompDesign::DesignAsymmetric() {
     SelectAsymmetric();
     ApplyDetailingMinimum(false, false);
     CalcBarCount();
+}
+
+void CRectEccCompDesign::AddDetailingNotice(const char* key, const char* symbol, double area,
+                                            const char* text) {
+    AddMessage(key, CheckStatus::Detailing, text, false);
+    // The notice is the side's minimum-ratio check: its share of the section
+    // against the code's 0.2 %.
+    notices_.back() = SideSteelMinCheck(key, symbol, area, GrossArea(), text);
 }
 
 void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiven) {
@@ -135,17 +238,17 @@ void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiv
     if (symmetric) {
         if (noAs) {
             As = AsPrime = std::max(AsPrimeMin, tensionMin);
-            AddMessage(kBothDetailing, false);
+            AddDetailingNotice("side_min", "As", As, kBothDetailing);
         }
         return;
     }
     if (noAsPrime) {
         AsPrime = AsPrimeMin;
-        AddMessage(kCompDetailing, false);
+        AddDetailingNotice("asc_min", "A's", AsPrime, kCompDetailing);
     }
     if (noAs) {
         As = tensionMin;
-        AddMessage(kTensionDetailing, false);
+        AddDetailingNotice("as_min", "As", As, kTensionDetailing);
     }
 }
 
@@ -433,7 +536,8 @@ void CRectEccCompDesign::CalcSymmetric() {
                   1000 * fcd * b * h0);
         if (!std::isfinite(xi) || !(xi > 0)) {
             hasResult = false;
-            AddMessage("对称配筋小偏心的ξ近似公式对此截面不适用", true);
+            AddMessage("xi_formula", CheckStatus::Fail, "对称配筋小偏心的ξ近似公式对此截面不适用",
+                       true);
             x = As = AsPrime = 0;
             n = nPrime = std::nullopt;
             type = 0;
@@ -461,7 +565,7 @@ void CRectEccCompDesign::CalcSymmetric() {
 
 void CRectEccCompDesign::DesignGivenAsSmallEcc() {
     smallEccNotice = true;
-    AddMessage(kGivenSmallEccNotice, true);
+    AddMessage("given_small_ecc", CheckStatus::Detailing, kGivenSmallEccNotice, true);
     CalcSmallEcc();
     As = AsS;
     AsPrime = AsPrimeS;
@@ -486,9 +590,9 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
         DesignAsymmetric();
         if (type == 1) {
             smallEccNotice = true;
-            AddMessage(kGivenSmallEccNotice, true);
+            AddMessage("given_small_ecc", CheckStatus::Detailing, kGivenSmallEccNotice, true);
         } else {
-            AddMessage(CompSteelShortText(AsPrime), true);
+            AddMessage("asc_given", CheckStatus::Fail, CompSteelShortText(AsPrime), true);
         }
         return;
     }
@@ -506,13 +610,13 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
     ApplyDetailingMinimum(false, true);
     // A's and its bar count stay as the owner gave them.
     n = BarCount(As, BarArea(d), kBarRoundUp);
-    if (!n) AddMessage(kTooManyBars, true);
+    if (!n) AddMessage("bar_count", CheckStatus::Fail, kTooManyBars, true);
 }
 
 void CRectEccCompDesign::CalcBarCount() {
     n = BarCount(As, BarArea(d), kBarRoundUp);
     nPrime = BarCount(AsPrime, BarArea(dPrime), kBarRoundUp);
-    if (!n || !nPrime) AddMessage(kTooManyBars, true);
+    if (!n || !nPrime) AddMessage("bar_count", CheckStatus::Fail, kTooManyBars, true);
 }
 
 }  // namespace calc

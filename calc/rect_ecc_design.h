@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/check.h"
+#include "calc/crack_ecc_compression.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -21,8 +23,32 @@ public:
     virtual ~CRectEccCompDesign() = default;
 
     // Runs the whole design from the inputs. Afterwards read hasResult,
-    // message, x, type, As, AsPrime, n, nPrime and l0, and smallEccNotice.
+    // message, x, type, As, AsPrime, n, nPrime and l0, smallEccNotice and
+    // checks.
     void Calculate();
+
+    // The given-steel mode for one computation: A's of count compression
+    // bars of diameter dPrime (given = 1).
+    void GiveCompressionBars(int count);
+    // A tension bar count typed back: n and As of that many bars of
+    // diameter d; the design is not rerun.
+    void SetTensionBars(int count);
+
+    // The checks of the code on the steel shown, in the code's order: the
+    // relative compression zone against ξb (5.3.5), all longitudinal steel
+    // against its minimum (9.1.12), each side against 0.2 % of the gross
+    // section (9.1.12) and all steel against 5 % (9.6.1). Empty without a
+    // result. A side whose equilibrium needs no steel is checked by its
+    // notice ("受拉钢筋按构造配筋" …), which stands among the notices.
+    Checks CodeChecks() const;
+
+    // The crack check's inputs from the design: the steel shown, the
+    // section, l0 and the centroid distance, and the short-term and
+    // long-term actions given.
+    void PrepareCrackCheck(CEccCompressionCrack& crack, double Ms, double Ml, double Ns);
+
+    // Gross area of the section, b·(h − h'f) + b'f·h'f, m².
+    double GrossArea() const;
 
     // Distance from the centroid of the gross section to the tension steel,
     // for the crack check: h/2 − as for the rectangle; for the T shape the
@@ -103,6 +129,10 @@ public:
     bool messageIsWarning = false;
     // η·e0, the amplified eccentricity (finite also at e0 = 0).
     double etaE0 = 0;
+    // The checks of the last Calculate(): the notices of message, one check
+    // each and in the same order, then CodeChecks(); without a ξb for the
+    // concrete and steel (C75, C80 with HRB335) "xi_b" fails and says so.
+    Checks checks;
 
     CMaterialLib library;
 
@@ -118,9 +148,17 @@ public:
     static double SolveCubic(double a3, double a2, double a1, double a0, double X);
 
 private:
+    // The notices of the last design, one check each (the head of checks).
+    Checks notices_;
     // The reason the inputs admit no design, empty when they do.
     std::string InputProblem() const;
-    void AddMessage(const std::string& text, bool warning);
+    // A notice of the design: joined to message and listed as a check.
+    void AddMessage(const std::string& key, CheckStatus status, const std::string& text,
+                    bool warning);
+    // A side that gets its detailing minimum: the notice as that side's check.
+    void AddDetailingNotice(const char* key, const char* symbol, double area, const char* text);
+    // The design of Calculate() without its checks.
+    void Design();
     // The asymmetric design: both trials, the selection, the minimum steel
     // where equilibrium needs none, and the bar counts.
     void DesignAsymmetric();

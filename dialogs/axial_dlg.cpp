@@ -4,17 +4,14 @@
 #include "codedata/tables.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "forms/description.h"
+#include "res/axial_description.h"
 #include "res/axial_template.h"
 
 namespace dialogs {
 
 using namespace res::axial;
 using forms::Notification;
-
-namespace {
-
-
-}  // namespace
 
 const forms::MessageMap<CAxialCompDlg> CAxialCompDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_SAFETY_CLASS, &CAxialCompDlg::OnInputChanged},
@@ -36,7 +33,7 @@ const forms::MessageMap<CAxialCompDlg> CAxialCompDlg::messageMap = {
 };
 
 CAxialCompDlg::CAxialCompDlg(forms::DialogHost* host)
-    : CDialog(res::axial::Template(), host),
+    : CDialog(res::axial::Template(), host, &res::axial::Description()),
       m_cover("0.05"),
       m_shortSide("0.5"),
       // The results that the defaults give.
@@ -106,8 +103,8 @@ void CAxialCompDlg::OnInputChanged() {
 
 void CAxialCompDlg::OnSectionRect() {
     UpdateData(true);
-    m_longSideLabel.SetWindowText("长边长度");
-    m_shortSideLabel.SetWindowText("短边长度");
+    m_longSideLabel.SetWindowText(kLabelLongSide);
+    m_shortSideLabel.SetWindowText(kLabelShortSide);
     EnableWindow(IDC_COVER_LABEL, false);
     EnableWindow(IDC_COVER, false);
     EnableWindow(IDC_LONG_SIDE_LABEL, true);
@@ -119,7 +116,7 @@ void CAxialCompDlg::OnSectionRect() {
 
 void CAxialCompDlg::OnSectionCircle() {
     UpdateData(true);
-    m_shortSideLabel.SetWindowText("半径");
+    m_shortSideLabel.SetWindowText(kLabelRadius);
     EnableWindow(IDC_COVER_LABEL, true);
     EnableWindow(IDC_COVER, true);
     EnableWindow(IDC_LONG_SIDE_LABEL, false);
@@ -131,8 +128,8 @@ void CAxialCompDlg::OnSectionCircle() {
 
 void CAxialCompDlg::OnSectionCurve() {
     UpdateData(true);
-    m_longSideLabel.SetWindowText("曲面面积");
-    m_shortSideLabel.SetWindowText("回旋半径");
+    m_longSideLabel.SetWindowText(kLabelArea);
+    m_shortSideLabel.SetWindowText(kLabelGyration);
     EnableWindow(IDC_COVER_LABEL, false);
     EnableWindow(IDC_COVER, false);
     EnableWindow(IDC_LONG_SIDE_LABEL, true);
@@ -174,10 +171,10 @@ void CAxialCompDlg::ComputeAll() {
 
 void CAxialCompDlg::ShowResults() {
     m_barCount = forms::FormatCount(m_design.n);
-    m_phi = forms::Format("%0.3f", m_design.phi);
-    // φ = 0 (no section, or a slenderness of 1000 or more) or a force beyond
-    // any steel leaves no count: say why the box is empty.
-    if (!m_design.n) MessageBox("无法计算钢筋根数：截面尺寸为0、长细比过大或轴力过大", forms::MessageIcon::Warning);
+    m_phi = forms::FormatQuantity(*GetDescription()->Find("phi"), m_design.phi);
+    // The checks of the result; a count that cannot be given says why its
+    // box is empty, as a message.
+    for (const calc::Check& check : m_design.checks) ReportCheck(check, check.key == "bar_count");
 }
 
 }  // namespace dialogs

@@ -2,33 +2,32 @@
 
 #include <cmath>
 
+#include "calc/compression_checks.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "forms/description.h"
+#include "res/circ_ecc_description.h"
 #include "res/circ_ecc_template.h"
 
 namespace dialogs {
 
 using namespace res::circ_ecc;
 using forms::Notification;
+namespace text = res::circ_ecc::text;
 
 namespace {
 
-// The force equation needs no steel: the code's minimum is shown.
-const char kMsgMinimum[] = "按构造配筋";
-const char kMsgRadius[] = "截面半径应大于0";
-const char kMsgCover[] = "钢筋位置应大于0且小于截面半径";
-const char kMsgAxialForce[] = "组合轴力应大于0";
-const char kMsgMoment[] = "组合弯矩不能为负";
-const char kMsgLength[] = "构件长度不能为负";
-const char kMsgBarDiameter[] = "钢筋直径应大于0";
-const char kMsgNoRoot[] = "受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸";
-const char kMsgNoResult[] = "计算结果不是有限数，请检查输入";
-const char kMsgNoBarCount[] = "钢筋根数超出范围";
-const char kMsgCrackForces[] = "裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负";
-const char kMsgNoCrackWidth[] = "裂缝宽度无法计算，请检查输入";
-const char kMsgRatio[] = "配筋率应大于0";
-const char kMsgBarCount[] = "钢筋根数应大于0";
+// A message of the calculator as a check: a refused input or a result that
+// cannot be given fails; the crack notices of a width of 0 are notices.
+calc::Check MessageCheck(const char* key, const std::string& message,
+                         calc::CheckStatus status = calc::CheckStatus::Fail) {
+    calc::Check check;
+    check.key = key;
+    check.status = status;
+    check.text = message;
+    return check;
+}
 
 bool Finite(double value) { return std::isfinite(value); }
 
@@ -46,6 +45,7 @@ const forms::MessageMap<CCircEccCompDlg> CCircEccCompDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_RESTRAINT, &CCircEccCompDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CCircEccCompDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_BAR_DIAMETER, &CCircEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_ENV, &CCircEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_AXIAL_FORCE, &CCircEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_MOMENT, &CCircEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_SHORT_MOMENT, &CCircEccCompDlg::OnInputChanged},
@@ -59,7 +59,7 @@ const forms::MessageMap<CCircEccCompDlg> CCircEccCompDlg::messageMap = {
 };
 
 CCircEccCompDlg::CCircEccCompDlg(forms::DialogHost* host)
-    : CDialog(res::circ_ecc::Template(), host),
+    : CDialog(res::circ_ecc::Template(), host, &res::circ_ecc::Description()),
       m_radius("0.8"),
       m_length("21.0"),
       m_cover("0.0725"),
@@ -80,6 +80,7 @@ void CCircEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Control(pDX, IDC_CONCRETE, m_concreteList);
     forms::DDX_Control(pDX, IDC_RESTRAINT, m_restraintList);
     forms::DDX_Control(pDX, IDC_SAFETY_CLASS, m_safetyClassList);
+    forms::DDX_Control(pDX, IDC_ENV, m_environmentList);
     forms::DDX_Text(pDX, IDC_RADIUS, m_radius);
     forms::DDX_Text(pDX, IDC_LENGTH, m_length);
     forms::DDX_Text(pDX, IDC_COVER, m_cover);
@@ -106,14 +107,17 @@ bool CCircEccCompDlg::OnInitDialog() {
     m_barDiameterList.SetCurSel(9);
     FillConcreteGrades(m_concreteList);
     m_concreteList.SetCurSel(3);
+    FillEnvironmentClasses(m_environmentList);
+    m_environmentList.SetCurSel(0);  // "Ⅰ"
 
     m_tooltip.Create(this);
-    m_tooltip.AddHint(IDC_COVER_LABEL, "钢筋中心与边缘的距离");
+    for (const forms::Hint& hint : Hints()) m_tooltip.AddHint(hint.controlId, hint.text);
     m_tooltip.Activate(true);
 
     ComputeAll();
     ShowResults();
     UpdateData(false);
+    RaiseMessages();
     return true;
 }
 
@@ -142,13 +146,13 @@ void CCircEccCompDlg::ComputeAll() {
 
     // inputs for which the section has no design
     if (!(Finite(m_design.r) && m_design.r > 0)) {
-        m_messages.push_back(kMsgRadius);
+        m_messages.push_back(MessageCheck("r", text::kRadius));
     } else if (!(Finite(m_design.as) && m_design.as > 0 && m_design.as < m_design.r)) {
-        m_messages.push_back(kMsgCover);
+        m_messages.push_back(MessageCheck("as", text::kCover));
     }
-    if (!(Finite(m_design.N) && m_design.N > 0)) m_messages.push_back(kMsgAxialForce);
-    if (!(Finite(m_design.M) && m_design.M >= 0)) m_messages.push_back(kMsgMoment);
-    if (!(Finite(m_design.l) && m_design.l >= 0)) m_messages.push_back(kMsgLength);
+    if (!(Finite(m_design.N) && m_design.N > 0)) m_messages.push_back(MessageCheck("N", text::kAxialForce));
+    if (!(Finite(m_design.M) && m_design.M >= 0)) m_messages.push_back(MessageCheck("M", text::kMoment));
+    if (!(Finite(m_design.l) && m_design.l >= 0)) m_messages.push_back(MessageCheck("l", text::kLength));
     if (!m_messages.empty()) {
         m_design.solved = false;
         m_design.hasReinforcement = false;
@@ -173,25 +177,25 @@ void CCircEccCompDlg::ComputeAll() {
     m_crack.d = m_design.d;
     m_crack.concrete = m_design.concrete;
     if (!m_design.solved) {
-        m_messages.push_back(m_noDesignReason = kMsgNoRoot);
+        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoRoot));
         return;
     }
     if (!(Finite(m_design.x) && Finite(m_design.rho) && Finite(m_design.As))) {
         m_design.hasReinforcement = false;
-        m_messages.push_back(m_noDesignReason = kMsgNoResult);
+        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoResult));
         return;
     }
     m_designed = true;
-    if (m_design.minimumReinforcement) m_messages.push_back(kMsgMinimum);
+    AddReinforcementChecks();
     CheckBarCount();
     CheckCrack();
 }
 
 void CCircEccCompDlg::CheckBarCount() {
     if (!(m_design.d > 0)) {
-        m_messages.push_back(kMsgBarDiameter);
+        m_messages.push_back(MessageCheck("d", text::kBarDiameter));
     } else if (!m_design.n) {
-        m_messages.push_back(kMsgNoBarCount);
+        m_messages.push_back(MessageCheck("bar_count", text::kNoBarCount));
     }
 }
 
@@ -199,30 +203,33 @@ void CCircEccCompDlg::CheckCrack() {
     m_crackChecked = false;
     if (!(Finite(m_crack.Ns) && m_crack.Ns > 0 && Finite(m_crack.Ms) && m_crack.Ms > 0 &&
           Finite(m_crack.Ml) && m_crack.Ml >= 0)) {
-        m_messages.push_back(kMsgCrackForces);
+        m_messages.push_back(MessageCheck("crack", text::kCrackForces));
         return;
     }
     m_crack.Calculate();
     m_crackChecked = m_crack.HasWidth();
     if (m_crack.check == calc::CrackCheck::NotComputable) {
-        m_messages.push_back(kMsgNoCrackWidth);
+        m_messages.push_back(MessageCheck("crack", text::kNoCrackWidth));
     } else if (m_crack.check != calc::CrackCheck::Checked) {
-        m_messages.push_back(calc::CrackCheckNote(m_crack.check));
+        m_messages.push_back(MessageCheck("crack", calc::CrackCheckNote(m_crack.check),
+                                          calc::CheckStatus::NotApplicable));
+    } else {
+        m_messages.push_back(calc::CrackWidthCheck(m_crack.W, m_environmentList.GetCurSel()));
     }
 }
 
 void CCircEccCompDlg::ShowResults(int typedBox) {
     // without a root between ξ = 0.2 and 1.5 nothing is shown
     if (m_designed) {
-        m_xi = forms::Format("%0.5f", m_design.xi);
-        m_zoneHeight = forms::Format("%0.3f", m_design.x);
+        m_xi = Shown("xi", m_design.xi);
+        m_zoneHeight = Shown("x", m_design.x);
     } else {
         m_xi.clear();
         m_zoneHeight.clear();
     }
     if (m_design.hasReinforcement) {
-        m_ratio = forms::Format("%0.5f", m_design.rho);
-        m_area = forms::Format("%0.5f", m_design.As);
+        m_ratio = Shown("rho", m_design.rho);
+        m_area = Shown("As", m_design.As);
         m_barCount = forms::FormatCount(m_design.n);
     } else {
         // the box being typed into keeps the user's text
@@ -231,14 +238,30 @@ void CCircEccCompDlg::ShowResults(int typedBox) {
         m_area.clear();
     }
     if (m_crackChecked) {
-        m_crackWidth = forms::Format("%0.3f", m_crack.W);
+        m_crackWidth = Shown("W", m_crack.W);
     } else {
         m_crackWidth.clear();
     }
 }
 
 void CCircEccCompDlg::RaiseMessages() {
-    for (const std::string& text : m_messages) MessageBox(text, forms::MessageIcon::Information);
+    // A text that was a message box is a message still; the checks that
+    // are new are lines only.
+    for (const calc::Check& check : m_messages) {
+        const bool newCheck = check.key == "w_max" || check.key == "bar_min" ||
+                              check.key == "rho_max" ||
+                              (check.key == "rho_min" && check.text != text::kMinimum);
+        ReportCheck(check, !newCheck);
+    }
+}
+
+void CCircEccCompDlg::AddReinforcementChecks() {
+    const calc::Checks checks = m_design.ReinforcementChecks();
+    m_messages.insert(m_messages.end(), checks.begin(), checks.end());
+}
+
+std::string CCircEccCompDlg::Shown(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
 void CCircEccCompDlg::OnInputChanged() {
@@ -261,7 +284,7 @@ void CCircEccCompDlg::OnRatioChanged() {
             CheckBarCount();
             TypedReinforcementCrack();
         } else {
-            NoTypedReinforcement(kMsgRatio);
+            NoTypedReinforcement("rho", text::kRatio);
         }
     }
     ShowResults(IDC_RATIO);
@@ -275,12 +298,12 @@ void CCircEccCompDlg::OnBarCountChanged() {
     if (m_inputsValid) {
         StartTypedReinforcement();
         if (!(m_design.d > 0)) {
-            NoTypedReinforcement(kMsgBarDiameter);
+            NoTypedReinforcement("d", text::kBarDiameter);
         } else if (count > 0) {
             m_design.CalcFromBarCount(count);
             TypedReinforcementCrack();
         } else {
-            NoTypedReinforcement(kMsgBarCount);
+            NoTypedReinforcement("n", text::kBarCount);
         }
     }
     ShowResults(IDC_BAR_COUNT);
@@ -296,15 +319,16 @@ void CCircEccCompDlg::StartTypedReinforcement() {
 
 void CCircEccCompDlg::TypedReinforcementCrack() {
     m_design.minimumReinforcement = false;
+    AddReinforcementChecks();
     m_crack.rho = m_design.rho;
     m_crack.As = m_design.As;
     CheckCrack();
 }
 
-void CCircEccCompDlg::NoTypedReinforcement(const char* reason) {
+void CCircEccCompDlg::NoTypedReinforcement(const char* key, const char* reason) {
     m_design.hasReinforcement = false;
     m_crackChecked = false;
-    m_messages.push_back(reason);
+    m_messages.push_back(MessageCheck(key, reason));
 }
 
 }  // namespace dialogs

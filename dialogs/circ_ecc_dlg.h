@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/check.h"
 #include "calc/circ_ecc_design.h"
 #include "calc/crack_circular.h"
 #include "codedata/material_lib.h"
@@ -45,12 +46,17 @@ private:
     // The crack width with a typed ratio or count.
     void TypedReinforcementCrack();
     // A typed ratio or count that gives no steel: the reason and empty results.
-    void NoTypedReinforcement(const char* reason);
+    void NoTypedReinforcement(const char* key, const char* reason);
+    // The checks of the reinforcement shown.
+    void AddReinforcementChecks();
+    // A value in the display format of its quantity.
+    std::string Shown(const char* key, double value) const;
     // Formats the results into their strings; a result that the last design
     // could not give shows as empty text, except in the box typed (typedBox),
     // which keeps the user's text.
     void ShowResults(int typedBox = 0);
-    // One message box per entry of m_messages, in order.
+    // One line per entry of m_messages, in order; the texts that were
+    // messages are heard as messages still.
     void RaiseMessages();
 
     calc::CCircEccCompDesign m_design;
@@ -61,6 +67,7 @@ private:
     forms::CComboBox m_concreteList;     // 1140
     forms::CComboBox m_restraintList;    // 1146
     forms::CComboBox m_safetyClassList;  // 1092
+    forms::CComboBox m_environmentList;  // 1200
     // Inputs.
     forms::CString m_radius;
     forms::CString m_length;
@@ -82,8 +89,8 @@ private:
     bool m_inputsValid = false;
     bool m_designed = false;
     bool m_crackChecked = false;
-    std::vector<std::string> m_messages;
-    std::string m_noDesignReason;  // why the last valid inputs gave no ξ
+    std::vector<calc::Check> m_messages;
+    calc::Check m_noDesignReason;  // why the last valid inputs gave no ξ
 
     static const forms::MessageMap<CCircEccCompDlg> messageMap;
 };

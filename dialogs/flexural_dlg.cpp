@@ -1,5 +1,7 @@
 #include "dialogs/flexural_dlg.h"
 
+#include <algorithm>
+
 #include "dialogs/standard_lists.h"
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
@@ -105,7 +107,7 @@ bool CFlexuralDlg::OnInitDialog() {
     m_steel.SetCurSel(1);  // "HRB335"
     FillBarDiameters(m_diameter);
     m_diameter.SetCurSel(7);  // "20"
-    for (const char* environment : kEnvironmentClasses) m_environment.AddString(environment);
+    FillEnvironmentClasses(m_environment);
     m_environment.SetCurSel(0);  // "Ⅰ"
 
     m_tooltip.Create(this);
@@ -242,9 +244,9 @@ void CFlexuralDlg::Compute() {
     ShowResults(true);
 }
 
-calc::EnvironmentClass CFlexuralDlg::Environment() const {
-    const int index = m_environment.GetCurSel();
-    return index > 0 ? static_cast<calc::EnvironmentClass>(index) : calc::EnvironmentClass::I;
+int CFlexuralDlg::Environment() const {
+    // Nothing selected reads as class Ⅰ.
+    return std::max(m_environment.GetCurSel(), 0);
 }
 
 void CFlexuralDlg::ReportSteelChecks() {
@@ -258,7 +260,7 @@ void CFlexuralDlg::ReportSteelChecks() {
         ReportCheck(crack, true);
     } else {
         calc::Check crack = calc::CrackWidthCheck(m_crack.W, Environment());
-        const std::string environment = kEnvironmentClasses[static_cast<size_t>(Environment())];
+        const std::string environment = calc::kEnvironmentClasses[static_cast<size_t>(Environment())].name;
         crack.text = Filled(crack.status == calc::CheckStatus::Ok ? kCheckCrackHolds
                                                                   : kCheckCrackExceeds,
                             environment);

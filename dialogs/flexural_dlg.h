@@ -47,7 +47,7 @@ private:
     // in m_design and m_crack.
     void ReportSteelChecks();
     // The selected class of the crack-width limit (Ⅰ when none is selected).
-    calc::EnvironmentClass Environment() const;
+    int Environment() const;  // index of the environment class
     // A result in the display format of its quantity.
     std::string Shown(const char* key, double value) const;
     // The same followed by its unit ("0.000704 m²").

@@ -1,8 +1,11 @@
 #include "dialogs/rect_ecc_dlg.h"
 
+#include "calc/compression_checks.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "forms/description.h"
+#include "res/rect_ecc_description.h"
 #include "res/rect_ecc_template.h"
 
 namespace dialogs {
@@ -10,15 +13,6 @@ namespace dialogs {
 using namespace res::rect_ecc;
 using forms::Notification;
 
-namespace {
-
-const char kNegativeCount[] = "钢筋根数不能为负";
-
-// π/4 and π/4·10⁻⁶: the area of one bar of d mm in m² per d².
-constexpr double kQuarterPi = 0.7853981633974475;
-constexpr double kQuarterPiMicro = 7.853981633974475e-07;
-
-}  // namespace
 
 const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_SAFETY, &CRectEccCompDlg::OnInputChanged},
@@ -26,6 +20,7 @@ const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
     {Notification::CBN_SELCHANGE, IDC_CONCRETE, &CRectEccCompDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_D, &CRectEccCompDlg::OnInputChanged},
     {Notification::CBN_SELCHANGE, IDC_D_PRIME, &CRectEccCompDlg::OnInputChanged},
+    {Notification::CBN_SELCHANGE, IDC_ENV, &CRectEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_BF, &CRectEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_B, &CRectEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_H, &CRectEccCompDlg::OnInputChanged},
@@ -47,7 +42,7 @@ const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
 };
 
 CRectEccCompDlg::CRectEccCompDlg(forms::DialogHost* host)
-    : CDialog(res::rect_ecc::Template(), host),
+    : CDialog(res::rect_ecc::Template(), host, &res::rect_ecc::Description()),
       m_axialForce("2645"),
       m_moment("119"),
       m_shortMoment("500"),
@@ -72,6 +67,7 @@ void CRectEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Control(pDX, IDC_D, m_tensionDiameter);
     forms::DDX_Control(pDX, IDC_CONCRETE, m_concrete);
     forms::DDX_Control(pDX, IDC_RESTRAINT, m_restraint);
+    forms::DDX_Control(pDX, IDC_ENV, m_environment);
     forms::DDX_Text(pDX, IDC_N, m_axialForce);
     forms::DDX_Text(pDX, IDC_M, m_moment);
     forms::DDX_Text(pDX, IDC_MS, m_shortMoment);
@@ -108,15 +104,11 @@ bool CRectEccCompDlg::OnInitDialog() {
     m_compDiameter.SetCurSel(6);     // "18"
     FillConcreteGrades(m_concrete);
     m_concrete.SetCurSel(3);  // "C30"
+    FillEnvironmentClasses(m_environment);
+    m_environment.SetCurSel(0);  // "Ⅰ"
 
     m_tooltip.Create(this);
-    m_tooltip.AddHint(IDC_LABEL_BF, "受压区总宽度");
-    m_tooltip.AddHint(IDC_LABEL_B, "指腹板宽度，用于变截面时计算受压区高度");
-    m_tooltip.AddHint(IDC_LABEL_H, "整个截面的总体高度");
-    m_tooltip.AddHint(IDC_LABEL_HF, "翼缘部分厚度，矩形截面时与总高度相等");
-    m_tooltip.AddHint(IDC_LABEL_N_BARS, "修改受拉钢筋根数将重算裂缝");
-    m_tooltip.AddHint(IDC_LABEL_AS, "受拉钢筋合力点距受拉边的距离");
-    m_tooltip.AddHint(IDC_LABEL_AS_PRIME, "受压钢筋合力点至受压边距离，无受压钢筋时不起作用");
+    for (const forms::Hint& hint : Hints()) m_tooltip.AddHint(hint.controlId, hint.text);
     m_tooltip.Activate(true);
 
     m_sectionShape = 1;
@@ -137,8 +129,8 @@ bool CRectEccCompDlg::OnCommand(Notification code, int id) {
 
 void CRectEccCompDlg::ShowSectionShape() {
     const bool tee = m_sectionShape == 2;
-    m_webWidthLabel.SetWindowText(tee ? "受拉区宽度" : "截面宽度");
-    m_heightLabel.SetWindowText(tee ? "截面总高度" : "截面高度");
+    m_webWidthLabel.SetWindowText(tee ? kLabelWebTee : kLabelWebRect);
+    m_heightLabel.SetWindowText(tee ? kLabelHeightTee : kLabelHeightRect);
     m_flangeWidthLabel.EnableWindow(tee);
     m_flangeDepthLabel.EnableWindow(tee);
     EnableWindow(IDC_BF, tee);
@@ -165,46 +157,45 @@ void CRectEccCompDlg::ComputeAll() {
     m_design.M = forms::Atof(m_moment);
     m_design.as = forms::Atof(m_tensionCover);
     m_design.asPrime = forms::Atof(m_compCover);
-    if (m_design.given == 1) {
-        m_design.AsPrime =
-            forms::Atoi(m_compBars) * m_design.dPrime * m_design.dPrime * kQuarterPiMicro;
-    }
+    if (m_design.given == 1) m_design.GiveCompressionBars(forms::Atoi(m_compBars));
 
     m_design.Calculate();
-    if (m_design.hasResult) CheckCrack();
+    const bool crackChecked = m_design.hasResult;
+    if (crackChecked) CheckCrack();
+    calc::Checks checks = m_design.checks;
+    if (crackChecked) AppendCrackChecks(checks);
     // The notices of the design, or why there is no design, and the notice
-    // of the crack check, in one box.
+    // of the crack check: one message, each its own line among the checks.
     std::string notice = m_design.message;
-    const std::string crackNote =
-        m_design.hasResult ? calc::CrackCheckNote(m_crack.check) : std::string();
+    const std::string crackNote = crackChecked ? calc::CrackCheckNote(m_crack.check) : std::string();
     if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
+    for (const calc::Check& check : checks) ReportCheck(check);
     if (!notice.empty()) {
         const bool warning =
             m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth());
         const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
                                             : warning              ? forms::MessageIcon::Warning
                                                                    : forms::MessageIcon::Information;
-        MessageBox(notice, severity);
+        if (Host() != nullptr) {
+            Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
+        }
     }
 }
 
 void CRectEccCompDlg::CheckCrack() {
-
     // Crack check under the short-term combination with the designed As.
-    m_crack.As = m_design.As;
-    m_crack.as = m_design.as;
-    m_crack.Es = m_lib.GetRebarEs("HRB335");
-    m_crack.d = m_design.d;
-    m_crack.h = m_design.h;
-    m_crack.hf = m_design.hfPrime;
-    m_crack.l0 = m_design.l0;
-    m_crack.Ms = forms::Atof(m_shortMoment);
-    m_crack.Ml = forms::Atof(m_longMoment);
-    m_crack.Ns = forms::Atof(m_shortAxialForce);
-    m_crack.b = m_design.b;
-    m_crack.bf = m_design.bfPrime;
-    m_crack.ys = m_design.CentroidToTensionSteel();
+    m_design.PrepareCrackCheck(m_crack, forms::Atof(m_shortMoment), forms::Atof(m_longMoment),
+                               forms::Atof(m_shortAxialForce));
     m_crack.Calculate();
+}
+
+void CRectEccCompDlg::AppendCrackChecks(calc::Checks& checks) const {
+    const calc::Checks crack = calc::CrackChecks(m_crack, m_environment.GetCurSel());
+    checks.insert(checks.end(), crack.begin(), crack.end());
+}
+
+std::string CRectEccCompDlg::Shown(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
 void CRectEccCompDlg::ShowResults() {
@@ -215,14 +206,22 @@ void CRectEccCompDlg::ShowResults() {
         }
         return;
     }
-    m_x = forms::Format("%0.3f", m_design.x);
+    m_x = Shown("x", m_design.x);
     m_type = calc::CRectEccCompDesign::TypeText(m_design.type);
-    m_compArea = forms::Format("%0.5f", m_design.AsPrime);
+    m_compArea = Shown("Asc", m_design.AsPrime);
     m_compBars = forms::FormatCount(m_design.nPrime);
-    m_tensionArea = forms::Format("%0.5f", m_design.As);
+    m_tensionArea = Shown("As", m_design.As);
     m_tensionBars = forms::FormatCount(m_design.n);
     // A crack check that could not be made shows no width (its notice says why).
-    m_crackWidth = m_crack.HasWidth() ? forms::Format("%0.3f", m_crack.W) : std::string();
+    m_crackWidth = m_crack.HasWidth() ? Shown("W", m_crack.W) : std::string();
+}
+
+void CRectEccCompDlg::ReportNegativeCount() {
+    calc::Check refused;
+    refused.key = "bar_count_input";
+    refused.status = calc::CheckStatus::Fail;
+    refused.text = kMsgNegativeCount;
+    ReportCheck(refused, true);
 }
 
 void CRectEccCompDlg::OnInputChanged() {
@@ -236,7 +235,7 @@ void CRectEccCompDlg::OnCompBarCountChanged() {
     UpdateData(true);
     const int count = forms::Atoi(m_compBars);
     if (count < 0) {
-        MessageBox(kNegativeCount, forms::MessageIcon::Warning);
+        ReportNegativeCount();
         ShowResults();  // the computed count returns
         UpdateData(false);
         return;
@@ -244,9 +243,7 @@ void CRectEccCompDlg::OnCompBarCountChanged() {
     if (m_design.nPrime == count) {
         m_design.given = 2;  // the count shown: an ordinary recomputation
     } else {
-        m_design.given = 1;
-        m_design.nPrime = count;
-        m_design.AsPrime = m_design.dPrime * m_design.dPrime * kQuarterPi * count * 1e-6;
+        m_design.GiveCompressionBars(count);
     }
     ComputeAll();
     ShowResults();
@@ -260,20 +257,21 @@ void CRectEccCompDlg::OnTensionBarCountChanged() {
     const int count = forms::Atoi(m_tensionBars);
     if (!m_design.hasResult || count < 0) {
         // No design to count bars for, or a count that is no count.
-        if (count < 0) MessageBox(kNegativeCount, forms::MessageIcon::Warning);
+        if (count < 0) ReportNegativeCount();
         ShowResults();
         UpdateData(false);
         return;
     }
-    m_design.n = count;
     // The steel of that many bars; the design itself is not rerun.
-    const double area = m_design.d * m_design.d * kQuarterPi * count * 1e-6;
-    m_design.As = area;
-    m_crack.As = area;
+    m_design.SetTensionBars(count);
+    m_crack.As = m_design.As;
     m_crack.Calculate();
-    if (const std::string note = calc::CrackCheckNote(m_crack.check); !note.empty()) {
-        MessageBox(note, m_crack.HasWidth() ? forms::MessageIcon::Information
-                                            : forms::MessageIcon::Warning);
+    // The checks of the steel now shown, then those of the crack.
+    calc::Checks checks = m_design.CodeChecks();
+    AppendCrackChecks(checks);
+    for (const calc::Check& check : checks) {
+        // The crack's notice is a message as before.
+        ReportCheck(check, check.key == "crack");
     }
     ShowResults();
     UpdateData(false);
@@ -310,8 +308,8 @@ void CRectEccCompDlg::OnNonRectSection() {
     UpdateData(true);
     m_sectionShape = 2;
     m_design.shape = 2;
-    m_webWidthLabel.SetWindowText("受拉区宽度");
-    m_heightLabel.SetWindowText("截面总高度");
+    m_webWidthLabel.SetWindowText(kLabelWebTee);
+    m_heightLabel.SetWindowText(kLabelHeightTee);
     m_flangeWidthLabel.EnableWindow(true);
     m_flangeDepthLabel.EnableWindow(true);
     // A T section is designed with asymmetric reinforcement only.

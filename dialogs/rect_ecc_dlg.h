@@ -36,6 +36,12 @@ private:
     void ComputeAll();
     // The crack check under the short-term combination with the designed As.
     void CheckCrack();
+    // The checks of the last crack check, after the given ones.
+    void AppendCrackChecks(calc::Checks& checks) const;
+    // A value in the display format of its quantity.
+    std::string Shown(const char* key, double value) const;
+    // A typed bar count below zero: refused.
+    void ReportNegativeCount();
     // Formats every result into its text.
     void ShowResults();
     // Labels and enabling of the section-shape inputs.
@@ -56,6 +62,7 @@ private:
     forms::CComboBox m_tensionDiameter;  // 1164
     forms::CComboBox m_concrete;         // 1140
     forms::CComboBox m_restraint;        // 1146
+    forms::CComboBox m_environment;      // 1200
     forms::CString m_axialForce;
     forms::CString m_moment;
     forms::CString m_shortMoment;

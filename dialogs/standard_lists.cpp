@@ -1,5 +1,6 @@
 #include "dialogs/standard_lists.h"
 
+#include "calc/crack_limit.h"
 #include "codedata/tables.h"
 
 namespace dialogs {
@@ -26,6 +27,12 @@ void FillBarDiameters(forms::CComboBox& list) {
     for (const char* diameter :
          {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "36", "40"}) {
         list.AddString(diameter);
+    }
+}
+
+void FillEnvironmentClasses(forms::CComboBox& list) {
+    for (const calc::EnvironmentClassRow& environment : calc::kEnvironmentClasses) {
+        list.AddString(environment.name);
     }
 }
 

@@ -13,7 +13,8 @@ void FillSafetyClasses(forms::CComboBox& list);  // 特大桥、重要大桥 …
 void FillConcreteGrades(forms::CComboBox& list); // C15 … C80
 void FillRebarGrades(forms::CComboBox& list);    // R235, HRB335, HRB400, KL400
 void FillEndRestraints(forms::CComboBox& list);  // 两端固定 … 一固一自由 (codes 1 … 4)
-void FillBarDiameters(forms::CComboBox& list);   // 6 … 40 (mm)
+void FillBarDiameters(forms::CComboBox& list);
+void FillEnvironmentClasses(forms::CComboBox& list);  // Ⅰ … Ⅳ, of the crack-width limit   // 6 … 40 (mm)
 
 // The code 1 … 4 of an end-restraint text; none for any other text (the
 // calculation then keeps the code it had).

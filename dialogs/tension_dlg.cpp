@@ -3,7 +3,7 @@
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
-#include "calc/tension_crack_check.h"
+#include "calc/crack_limit.h"
 #include "res/tension_description.h"
 #include "res/tension_template.h"
 
@@ -94,7 +94,7 @@ bool CRectTensionDlg::OnInitDialog() {
     FillBarDiameters(m_compDiameterList);
     m_tensionDiameterList.SetCurSel(7);
     m_compDiameterList.SetCurSel(6);
-    for (const char* environment : kEnvironmentClasses) m_environmentList.AddString(environment);
+    FillEnvironmentClasses(m_environmentList);
     m_environmentList.SetCurSel(0);
 
     // eccentric tension, asymmetric, A's designed: as the default buttons

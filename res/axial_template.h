@@ -28,6 +28,13 @@ inline constexpr int IDC_COVER_LABEL = 1015;     // label of 1101
 inline constexpr int IDC_LONG_SIDE_LABEL = 1016; // label of 1096, renamed by section kind
 inline constexpr int IDC_SHORT_SIDE_LABEL = 1017;  // label of 1145, renamed by section kind
 
+// Labels of the two dimension boxes, set by the section kind.
+inline constexpr char kLabelLongSide[] = "长边长度";
+inline constexpr char kLabelShortSide[] = "短边长度";
+inline constexpr char kLabelRadius[] = "半径";
+inline constexpr char kLabelArea[] = "曲面面积";
+inline constexpr char kLabelGyration[] = "回旋半径";
+
 const forms::DialogTemplate& Template();
 
 }  // namespace res::axial

@@ -1,7 +1,10 @@
 #pragma once
 // Template 193: circular eccentric compression member.
 
+#include <vector>
+
 #include "forms/dialog_template.h"
+#include "forms/hint_tooltip.h"
 
 namespace res::circ_ecc {
 
@@ -15,6 +18,7 @@ inline constexpr int IDC_SAFETY_CLASS = 1092;
 inline constexpr int IDC_RESTRAINT = 1146;
 inline constexpr int IDC_CONCRETE = 1140;
 inline constexpr int IDC_BAR_DIAMETER = 1142;
+inline constexpr int IDC_ENV = 1200;  // environment class of the crack-width limit
 // Inputs.
 inline constexpr int IDC_RADIUS = 1177;        // r
 inline constexpr int IDC_LENGTH = 1147;        // l
@@ -32,6 +36,26 @@ inline constexpr int IDC_AREA = 1163;
 inline constexpr int IDC_BAR_COUNT = 1104;
 inline constexpr int IDC_CRACK_WIDTH = 1106;
 
+// The messages of the calculator.
+namespace text {
+inline constexpr char kMinimum[] = "按构造配筋";  // the force equation needs no steel
+inline constexpr char kRadius[] = "截面半径应大于0";
+inline constexpr char kCover[] = "钢筋位置应大于0且小于截面半径";
+inline constexpr char kAxialForce[] = "组合轴力应大于0";
+inline constexpr char kMoment[] = "组合弯矩不能为负";
+inline constexpr char kLength[] = "构件长度不能为负";
+inline constexpr char kBarDiameter[] = "钢筋直径应大于0";
+inline constexpr char kNoRoot[] = "受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸";
+inline constexpr char kNoResult[] = "计算结果不是有限数，请检查输入";
+inline constexpr char kNoBarCount[] = "钢筋根数超出范围";
+inline constexpr char kCrackForces[] = "裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负";
+inline constexpr char kNoCrackWidth[] = "裂缝宽度无法计算，请检查输入";
+inline constexpr char kRatio[] = "配筋率应大于0";
+inline constexpr char kBarCount[] = "钢筋根数应大于0";
+}  // namespace text
+
 const forms::DialogTemplate& Template();
+// The hints of the labels.
+const std::vector<forms::Hint>& Hints();
 
 }  // namespace res::circ_ecc

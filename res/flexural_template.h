@@ -37,8 +37,6 @@ inline constexpr int IDC_LABEL_MD = 1019;
 inline constexpr int IDC_LABEL_MS = 1020;
 inline constexpr int IDC_LABEL_BARS = 1073;
 
-// Entries of the environment-class list (the crack-width limit), first the default.
-inline constexpr std::array<const char*, 4> kEnvironmentClasses = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
 
 // Hints.
 inline constexpr const char* kHintAsPos = "受拉区钢筋合力点距受拉区边缘距离";

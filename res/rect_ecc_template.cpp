@@ -4,29 +4,30 @@ namespace res::rect_ecc {
 namespace {
 
 // One row of a frame: the label left, the box right.
-constexpr int kLabelWidth = 72;
-constexpr int kBoxWidth = 70;
+// Wide enough for "name symbol (unit)" ("裂缝短期弯矩 Ms (kN·m)").
+constexpr int kLabelWidth = 104;
+constexpr int kBoxWidth = 60;
 
 }  // namespace
 
 const forms::DialogTemplate& Template() {
     using namespace forms;
     // Left column at x 7: forces, dimensions, steel positions; right column
-    // at x 174: the lists, the two radio pairs and the results. Rows 18 dialog
+    // at x 194: the lists, the two radio pairs and the results. Rows 18 dialog
     // units apart (lists 19).
     auto row = [](int y) { return Rect{14, y + 2, kLabelWidth, 10}; };
-    auto box = [](int y) { return Rect{90, y, kBoxWidth, 14}; };
-    auto listLabel = [](int y) { return Rect{178, y + 3, 58, 10}; };
-    auto list = [](int y) { return Rect{238, y, 96, 14}; };
-    auto resultLabel = [](int y) { return Rect{181, y + 2, kLabelWidth, 10}; };
-    auto result = [](int y) { return Rect{257, y, kBoxWidth, 14}; };
+    auto box = [](int y) { return Rect{120, y, kBoxWidth, 14}; };
+    auto listLabel = [](int y) { return Rect{198, y + 3, 92, 10}; };
+    auto list = [](int y) { return Rect{292, y, 92, 14}; };
+    auto resultLabel = [](int y) { return Rect{201, y + 2, kLabelWidth, 10}; };
+    auto result = [](int y) { return Rect{317, y, kBoxWidth + 4, 14}; };
     static const DialogTemplate dialog{
         IDD,
         "矩形截面偏心受压构件(单位:kN、MPa、m)",
-        341,
-        306,
+        392,
+        326,
         {
-            GroupBox("内力", {7, 4, 160, 106}),
+            GroupBox("内力", {7, 4, 180, 106}),
             Label("组合轴力", row(16)),
             Edit(IDC_N, box(16), kNoStyle, "N"),
             Label("组合弯矩", row(34)),
@@ -38,7 +39,7 @@ const forms::DialogTemplate& Template() {
             Label("裂缝短期轴力", row(88)),
             Edit(IDC_NS, box(88), kNoStyle, "Ns"),
 
-            GroupBox("构件尺寸", {7, 114, 160, 106}),
+            GroupBox("构件尺寸", {7, 114, 180, 106}),
             Label("受压区宽度", row(126), kNotify, IDC_LABEL_BF),
             Edit(IDC_BF, box(126), kNoStyle, "bf"),
             Label("受拉区宽度", row(144), kNotify, IDC_LABEL_B),
@@ -50,7 +51,7 @@ const forms::DialogTemplate& Template() {
             Label("构件长度", row(198)),
             Edit(IDC_LENGTH, box(198), kNoStyle, "l"),
 
-            GroupBox("钢筋位置", {7, 224, 160, 52}),
+            GroupBox("钢筋位置", {7, 224, 180, 52}),
             Label("受拉钢筋位置", row(236), kNotify, IDC_LABEL_AS),
             Edit(IDC_AS, box(236), kNoStyle, "as"),
             Label("受压钢筋位置", row(254), kNotify, IDC_LABEL_AS_PRIME),
@@ -66,32 +67,47 @@ const forms::DialogTemplate& Template() {
             Combo(IDC_D, list(65), kNoStyle, "d"),
             Label("受压钢筋直径", listLabel(84)),
             Combo(IDC_D_PRIME, list(84), kNoStyle, "dc"),
+            Label("环境类别", listLabel(103)),
+            Combo(IDC_ENV, list(103), kNoStyle, "env"),
 
-            GroupBox("", {174, 106, 160, 24}),
-            Radio(IDC_SYMMETRIC, "对称配筋", {182, 115, 70, 10}, kGroup, "symmetric"),
-            Radio(IDC_ASYMMETRIC, "非对称配筋", {256, 115, 72, 10}, kNoStyle, "asymmetric"),
-            GroupBox("", {174, 132, 160, 24}),
-            Radio(IDC_RECT, "矩形截面", {182, 141, 70, 10}, kGroup, "rect"),
-            Radio(IDC_NON_RECT, "非矩形截面", {256, 141, 72, 10}, kNoStyle, "tee"),
+            GroupBox("", {194, 125, 190, 24}),
+            Radio(IDC_SYMMETRIC, "对称配筋", {202, 134, 80, 10}, kGroup, "symmetric"),
+            Radio(IDC_ASYMMETRIC, "非对称配筋", {290, 134, 84, 10}, kNoStyle, "asymmetric"),
+            GroupBox("", {194, 151, 190, 24}),
+            Radio(IDC_RECT, "矩形截面", {202, 160, 80, 10}, kGroup, "rect"),
+            Radio(IDC_NON_RECT, "非矩形截面", {290, 160, 84, 10}, kNoStyle, "tee"),
 
-            GroupBox("结果", {174, 160, 160, 140}),
-            Label("受压区高度", resultLabel(172)),
-            Edit(IDC_X, result(172), kDisabled, "x"),
-            Label("构件偏心类型", resultLabel(190)),
-            Edit(IDC_TYPE, result(190), kDisabled, "type"),
-            Label("受压钢筋面积", resultLabel(208)),
-            Edit(IDC_AS_PRIME_AREA, result(208), kDisabled, "Asc"),
-            Label("受压钢筋根数", resultLabel(226)),
-            Edit(IDC_N_PRIME, result(226), kNoStyle, "nc"),
-            Label("受拉钢筋面积", resultLabel(244)),
-            Edit(IDC_AS_AREA, result(244), kDisabled, "As"),
-            Label("受拉钢筋根数", resultLabel(262), kNotify, IDC_LABEL_N_BARS),
-            Edit(IDC_N_BARS, result(262), kNoStyle, "n"),
-            Label("裂缝宽度(mm)", resultLabel(280)),
-            Edit(IDC_W, result(280), kDisabled, "W"),
+            GroupBox("结果", {194, 180, 190, 140}),
+            Label("受压区高度", resultLabel(192)),
+            Edit(IDC_X, result(192), kDisabled, "x"),
+            Label("构件偏心类型", resultLabel(210)),
+            Edit(IDC_TYPE, result(210), kDisabled, "type"),
+            Label("受压钢筋面积", resultLabel(228)),
+            Edit(IDC_AS_PRIME_AREA, result(228), kDisabled, "Asc"),
+            Label("受压钢筋根数", resultLabel(246)),
+            Edit(IDC_N_PRIME, result(246), kNoStyle, "nc"),
+            Label("受拉钢筋面积", resultLabel(264)),
+            Edit(IDC_AS_AREA, result(264), kDisabled, "As"),
+            Label("受拉钢筋根数", resultLabel(282), kNotify, IDC_LABEL_N_BARS),
+            Edit(IDC_N_BARS, result(282), kNoStyle, "n"),
+            Label("裂缝宽度(mm)", resultLabel(300)),
+            Edit(IDC_W, result(300), kDisabled, "W"),
         },
     };
     return dialog;
+}
+
+const std::vector<forms::Hint>& Hints() {
+    static const std::vector<forms::Hint> hints{
+        {IDC_LABEL_BF, "受压区总宽度"},
+        {IDC_LABEL_B, "指腹板宽度，用于变截面时计算受压区高度"},
+        {IDC_LABEL_H, "整个截面的总体高度"},
+        {IDC_LABEL_HF, "翼缘部分厚度，矩形截面时与总高度相等"},
+        {IDC_LABEL_N_BARS, "修改受拉钢筋根数将重算裂缝"},
+        {IDC_LABEL_AS, "受拉钢筋合力点距受拉边的距离"},
+        {IDC_LABEL_AS_PRIME, "受压钢筋合力点至受压边距离，无受压钢筋时不起作用"},
+    };
+    return hints;
 }
 
 }  // namespace res::rect_ecc

@@ -1,7 +1,10 @@
 #pragma once
 // Template 188: eccentric compression member of rectangular or T section.
 
+#include <vector>
+
 #include "forms/dialog_template.h"
+#include "forms/hint_tooltip.h"
 
 namespace res::rect_ecc {
 
@@ -28,6 +31,7 @@ inline constexpr int IDC_RESTRAINT = 1146;
 inline constexpr int IDC_CONCRETE = 1140;
 inline constexpr int IDC_D = 1164;        // tension bar diameter
 inline constexpr int IDC_D_PRIME = 1167;  // compression bar diameter
+inline constexpr int IDC_ENV = 1200;      // environment class of the crack-width limit
 // Radio pairs.
 inline constexpr int IDC_SYMMETRIC = 1135;
 inline constexpr int IDC_ASYMMETRIC = 1136;
@@ -50,6 +54,16 @@ inline constexpr int IDC_LABEL_N_BARS = 1019;
 inline constexpr int IDC_LABEL_AS = 1073;
 inline constexpr int IDC_LABEL_AS_PRIME = 1173;
 
+// Labels of the section shape, set as the shape changes.
+inline constexpr char kLabelWebRect[] = "截面宽度";
+inline constexpr char kLabelWebTee[] = "受拉区宽度";
+inline constexpr char kLabelHeightRect[] = "截面高度";
+inline constexpr char kLabelHeightTee[] = "截面总高度";
+// A typed bar count below zero is refused.
+inline constexpr char kMsgNegativeCount[] = "钢筋根数不能为负";
+
 const forms::DialogTemplate& Template();
+// The hints of the labels.
+const std::vector<forms::Hint>& Hints();
 
 }  // namespace res::rect_ecc

@@ -41,8 +41,6 @@ inline constexpr int IDC_TENSION_AREA = 1163;
 inline constexpr int IDC_TENSION_BAR_COUNT = 1165;
 inline constexpr int IDC_CRACK_WIDTH = 1106;
 
-// Entries of the environment-class list, default Ⅰ.
-inline constexpr std::array<const char*, 4> kEnvironmentClasses = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"};
 // The eccentricity as the result box shows it.
 inline constexpr const char* kSmallEccentricityText = "小偏心";
 inline constexpr const char* kLargeEccentricityText = "大偏心";

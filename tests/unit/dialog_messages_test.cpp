@@ -38,6 +38,18 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class CalculatorMessages : public ::testing::TestWithParam<Case> {};
 
+// The dialog's lines that are messages, as text and severity: the plain
+// lines, and the checks whose text the host heard as a message. The other
+// checks (a rule that holds, a minimum of the code) stand beside them.
+Messages MessageLines(const forms::CDialog& dialog, const std::vector<std::string>& heard) {
+    Messages lines;
+    for (const DialogMessage& line : dialog.Messages()) {
+        const bool isHeard = std::find(heard.begin(), heard.end(), line.text) != heard.end();
+        if (!line.IsCheck() || isHeard) lines.emplace_back(line.text, line.severity);
+    }
+    return lines;
+}
+
 TEST_P(CalculatorMessages, ShowWithTheirSeverityAndGoWithTheirCondition) {
     const Case& c = GetParam();
     const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(c.calculator);
@@ -45,27 +57,20 @@ TEST_P(CalculatorMessages, ShowWithTheirSeverityAndGoWithTheirCondition) {
     forms::RecordingHost host;
     std::unique_ptr<forms::CDialog> dialog = entry->create(&host);
     dialog->Create();
-    ASSERT_TRUE(host.messages.empty());
+    ASSERT_TRUE(MessageLines(*dialog, {}).empty());
+    std::vector<std::string> heard;
     for (const Step& step : c.steps) {
         const size_t before = host.messages.size();
         ASSERT_EQ(cli::ApplyAction(*dialog, cli::ParseAction(step.action)), std::nullopt)
             << step.action;
+        // What the dialog shows as messages is exactly what its host heard
+        // meanwhile.
         std::vector<std::string> raised;
         for (size_t i = before; i < host.messages.size(); ++i) raised.push_back(host.messages[i].text);
-        // The lines of the messages, as text and severity; the checks listed
-        // beside them without being raised (a rule that holds) are left out.
-        Messages shown;
-        for (const DialogMessage& line : dialog->Messages()) {
-            if (line.IsCheck() && std::find(raised.begin(), raised.end(), line.text) == raised.end()) {
-                continue;
-            }
-            shown.emplace_back(line.text, line.severity);
-        }
-        EXPECT_EQ(shown, step.shown) << step.action;
-        // What the dialog shows as messages is exactly what its host heard meanwhile.
-        std::vector<std::string> shownTexts;
-        for (const DialogMessage& message : step.shown) shownTexts.push_back(message.text);
-        EXPECT_EQ(raised, shownTexts) << step.action;
+        EXPECT_EQ(MessageLines(*dialog, raised), step.shown) << step.action;
+        std::vector<std::string> shown;
+        for (const DialogMessage& message : step.shown) shown.push_back(message.text);
+        EXPECT_EQ(raised, shown) << step.action;
     }
 }
 

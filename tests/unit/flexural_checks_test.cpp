@@ -99,10 +99,10 @@ TEST_F(FlexuralChecks, CrackLimitOfTheEnvironmentClass) {
 }
 
 TEST(CrackWidthLimit, OnTheLimitHolds) {
-    EXPECT_EQ(calc::CrackWidthCheck(0.20, calc::EnvironmentClass::II).status, CheckStatus::Ok);
-    EXPECT_EQ(calc::CrackWidthCheck(0.2001, calc::EnvironmentClass::I).status, CheckStatus::Fail);
-    EXPECT_EQ(calc::CrackWidthCheck(0.15, calc::EnvironmentClass::IV).status, CheckStatus::Ok);
-    EXPECT_EQ(calc::CrackWidthCheck(NAN, calc::EnvironmentClass::I).status, CheckStatus::Fail);
+    EXPECT_EQ(calc::CrackWidthCheck(0.20, 1).status, CheckStatus::Ok);
+    EXPECT_EQ(calc::CrackWidthCheck(0.2001, 0).status, CheckStatus::Fail);
+    EXPECT_EQ(calc::CrackWidthCheck(0.15, 3).status, CheckStatus::Ok);
+    EXPECT_EQ(calc::CrackWidthCheck(NAN, 0).status, CheckStatus::Fail);
 }
 
 TEST_F(FlexuralChecks, SteelBelowTheMinimumShowsTheMinimumArea) {

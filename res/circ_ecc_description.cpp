@@ -1,0 +1,51 @@
+#include "res/circ_ecc_description.h"
+
+namespace res::circ_ecc {
+
+const forms::Description& Description() {
+    using forms::QuantityRole;
+    // Steel HRB335 throughout; ρ is the ratio As/(π·r²), not a percentage.
+    static const forms::Description description{{
+            {"class", QuantityRole::Input, "γ0", "安全等级", "", "结构重要性系数，按安全等级", "",
+             "JTG D60-2004 4.1.6"},
+            {"r", QuantityRole::Input, "r", "截面半径", "m", "", "%0.3f",
+             "JTG D62-2004 5.3.9"},
+            {"l", QuantityRole::Input, "l", "构件长度", "m", "", "%0.3f",
+             "JTG D62-2004 5.3.10"},
+            {"as", QuantityRole::Input, "as", "钢筋位置", "m", "", "%0.4f",
+             "JTG D62-2004 5.3.9"},
+            {"restraint", QuantityRole::Input, "l0/l", "约束条件", "", "计算长度系数，按两端约束", "",
+             "JTG D62-2004 5.3.10"},
+            {"concrete", QuantityRole::Input, "fcd", "混凝土标号", "", "混凝土强度等级", "",
+             "JTG D62-2004 3.1.4"},
+            {"d", QuantityRole::Input, "d", "钢筋直径", "mm", "", "%d",
+             ""},
+            {"env", QuantityRole::Input, "", "环境类别", "", "环境类别，定裂缝宽度限值", "",
+             "JTG D62-2004 6.4.2"},
+            {"N", QuantityRole::Input, "Nd", "组合轴力", "kN", "", "%0.3f",
+             "JTG D62-2004 5.3.9"},
+            {"M", QuantityRole::Input, "Md", "组合弯矩", "kN·m", "", "%0.3f",
+             "JTG D62-2004 5.3.9"},
+            {"Ms", QuantityRole::Input, "Ms", "裂缝短期弯矩", "kN·m", "", "%0.3f",
+             "JTG D62-2004 6.4"},
+            {"Ml", QuantityRole::Input, "Ml", "裂缝长期弯矩", "kN·m", "", "%0.3f",
+             "JTG D62-2004 6.4"},
+            {"Ns", QuantityRole::Input, "Ns", "裂缝短期轴力", "kN", "", "%0.3f",
+             "JTG D62-2004 6.4"},
+            {"xi", QuantityRole::Result, "ξ", "受压高度系数", "", "比值 x/(2r)", "%0.5f",
+             "JTG D62-2004 5.3.9"},
+            {"x", QuantityRole::Result, "x", "受压区高度", "m", "", "%0.3f",
+             "JTG D62-2004 5.3.9"},
+            {"rho", QuantityRole::Both, "ρ", "配筋率", "", "比值 As/(π·r²)", "%0.5f",
+             "JTG D62-2004 5.3.9"},
+            {"As", QuantityRole::Result, "As", "钢筋面积", "m²", "", "%0.5f",
+             "JTG D62-2004 5.3.9"},
+            {"n", QuantityRole::Both, "n", "钢筋根数", "", "根数", "%d",
+             "JTG D62-2004 5.3.9"},
+            {"W", QuantityRole::Result, "Wfk", "裂缝宽度", "mm", "", "%0.3f",
+             "JTG D62-2004 6.4"},
+    }};
+    return description;
+}
+
+}  // namespace res::circ_ecc
