@@ -12,7 +12,7 @@ namespace dialogs {
 void FillSafetyClasses(forms::CComboBox& list);  // 特大桥、重要大桥 … 小桥、涵洞 (class1 … class3)
 void FillConcreteGrades(forms::CComboBox& list); // C15 … C80
 void FillRebarGrades(forms::CComboBox& list);    // R235, HRB335, HRB400, KL400
-void FillSteelKinds(forms::CComboBox& list);     // the reinforcing steels, then 精轧螺纹钢 … 刻痕钢丝
+void FillSteelKinds(forms::CComboBox& list);     // R235 … KL400, 精轧螺纹钢 … 刻痕钢丝
 void FillEndRestraints(forms::CComboBox& list);  // 两端固定 … 一固一自由 (fixed-fixed … fixed-free)
 void FillBarDiameters(forms::CComboBox& list);   // 6 … 40 (mm)
 

@@ -417,8 +417,7 @@ int CDialog::FindKeyExact(int id, const std::string& key) const {
     const ControlState* state = State(id);
     if (state == nullptr) return -1;
     auto match = std::find(state->itemKeys.begin(), state->itemKeys.end(), key);
-    return match == state->itemKeys.end() ? -1
-                                           : static_cast<int>(match - state->itemKeys.begin());
+    return match == state->itemKeys.end() ? -1 : static_cast<int>(match - state->itemKeys.begin());
 }
 
 std::vector<int> CDialog::RadioGroupOf(int id) const {

@@ -187,8 +187,8 @@ public:
     int GetCount(int id) const;
     std::string GetLBText(int id, int index) const;
     int FindStringExact(int id, const std::string& entry) const;  // -1 when absent
-    std::string GetItemKey(int id, int index) const;               // empty when no such entry
-    int FindKeyExact(int id, const std::string& key) const;        // -1 when absent
+    std::string GetItemKey(int id, int index) const;              // empty when no such entry
+    int FindKeyExact(int id, const std::string& key) const;       // -1 when absent
 
     // The radio group that a radio button belongs to, in template order.
     std::vector<int> RadioGroupOf(int id) const;

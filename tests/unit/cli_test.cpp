@@ -123,7 +123,7 @@ TEST(Cli, JsonListsGiveTheKeyOfEachEntryBesideItsText) {
     EXPECT_EQ(safety["item_keys"], (std::vector<std::string>{"class1", "class2", "class3"}));
     const auto& restraint = json["controls"][IdOfKey(json, "restraint")];
     EXPECT_EQ(restraint["item_keys"], (std::vector<std::string>{"fixed-fixed", "fixed-hinged",
-                                                                 "hinged-hinged", "fixed-free"}));
+                                                                "hinged-hinged", "fixed-free"}));
     const auto& concrete = json["controls"][IdOfKey(json, "concrete")];
     EXPECT_EQ(concrete["item_keys"], concrete["items"]);  // grade names are their own keys
     EXPECT_FALSE(json["controls"][IdOfKey(json, "N")].contains("item_keys"));  // no list

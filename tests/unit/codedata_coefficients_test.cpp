@@ -60,9 +60,11 @@ TEST(CodedataCoefficients, EndRestraintCodeByKey) {
         std::optional<std::int32_t> code;
     };
     const std::vector<Case> cases = {
-        {"fixed-fixed", 1}, {"fixed-hinged", 2},   {"hinged-hinged", 3},
-        {"fixed-free", 4},  {"", std::nullopt},    {"fixed", std::nullopt},
-        {"Fixed-free", std::nullopt}, {"两端固定", std::nullopt}, {"一固一自由", std::nullopt},
+        {"fixed-fixed", 1},           {"fixed-hinged", 2},
+        {"hinged-hinged", 3},         {"fixed-free", 4},
+        {"", std::nullopt},           {"fixed", std::nullopt},
+        {"Fixed-free", std::nullopt}, {"两端固定", std::nullopt},
+        {"一固一自由", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(codedata::EndRestraintCode(c.key), c.code) << c.key;
 }
@@ -88,17 +90,18 @@ TEST(CodedataCoefficients, XibByConcreteAndSteel) {
         double xib;
     };
     const std::vector<Case> cases = {
-        {"R235", "C15", 0.62},     {"HRB335", "C30", 0.56},     {"HRB400", "C50", 0.53},
-        {"KL400", "C50", 0.53},           {"threaded-bar", "C50", 0.40},
-        {"R235", "C55", 0.60},            {"HRB335", "C60", 0.54},
-        {"KL400", "C60", 0.51},           {"strand", "C55", 0.38},
-        {"R235", "C65", 0.58},            {"HRB400", "C70", 0.49},
-        {"indented-wire", "C70", 0.36},   {"HRB400", "C75", 0},
-        {"R235", "C80", 0},               {"threaded-bar", "C75", 0},
-        {"strand", "C80", 0.35},          {"plain-wire", "C75", 0.35},
-        {"helical-rib-wire", "C80", 0.35}, {"indented-wire", "C15", 0.40},
-        {"HRB500", "C30", 0},             {"", "C30", 0},
-        {"hrb335", "C30", 0},             {"C30", "C30", 0},
+        {"R235", "C15", 0.62},            {"HRB335", "C30", 0.56},
+        {"HRB400", "C50", 0.53},          {"KL400", "C50", 0.53},
+        {"threaded-bar", "C50", 0.40},    {"R235", "C55", 0.60},
+        {"HRB335", "C60", 0.54},          {"KL400", "C60", 0.51},
+        {"strand", "C55", 0.38},          {"R235", "C65", 0.58},
+        {"HRB400", "C70", 0.49},          {"indented-wire", "C70", 0.36},
+        {"HRB400", "C75", 0},             {"R235", "C80", 0},
+        {"threaded-bar", "C75", 0},       {"strand", "C80", 0.35},
+        {"plain-wire", "C75", 0.35},      {"helical-rib-wire", "C80", 0.35},
+        {"indented-wire", "C15", 0.40},   {"HRB500", "C30", 0},
+        {"", "C30", 0},                   {"hrb335", "C30", 0},
+        {"C30", "C30", 0},
         // the list texts of prestressing steel are no keys
         {"钢绞线", "C30", 0},             {"精轧螺纹钢", "C50", 0},
     };
