@@ -1,6 +1,7 @@
 #include "cli/actions.h"
 
 #include <string>
+#include <utility>
 
 #include "cli/escape.h"
 
@@ -22,6 +23,20 @@ std::string Join(const std::vector<std::string>& items) {
         joined += item;
     }
     return joined;
+}
+
+// "特大桥、重要大桥 (class1), ..., C30, ...": each entry's text, and its key
+// where that differs.
+std::string JoinEntries(const forms::ControlState& state) {
+    std::vector<std::string> entries;
+    for (std::size_t k = 0; k < state.items.size(); ++k) {
+        std::string entry = state.items[k];
+        if (k < state.itemKeys.size() && state.itemKeys[k] != entry) {
+            entry += " (" + state.itemKeys[k] + ")";
+        }
+        entries.push_back(std::move(entry));
+    }
+    return Join(entries);
 }
 
 bool IsTypeable(const forms::ControlState& state) {
@@ -75,11 +90,14 @@ std::optional<std::string> ApplyAction(forms::CDialog& dialog, const Action& act
 
     if (action.text) {
         if (state->kind() == ControlKind::Combo) {
-            if (dialog.FindStringExact(id, *action.text) < 0) {
+            // An entry is named by its text or by its key; a text comes first.
+            int index = dialog.FindStringExact(id, *action.text);
+            if (index < 0) index = dialog.FindKeyExact(id, *action.text);
+            if (index < 0) {
                 return "no entry " + Shown(*action.text) + " in " + name + "; valid: " +
-                       Join(state->items);
+                       JoinEntries(*state);
             }
-            dialog.UserSelectText(id, *action.text);
+            dialog.UserSelect(id, index);
             return std::nullopt;
         }
         if (!IsTypeable(*state)) {

@@ -11,7 +11,8 @@
 namespace cli {
 
 // "ID=TEXT" (an edit gets TEXT as its whole text; a drop-down gets the entry
-// TEXT selected) or "ID" (a click). ID is a control id or a control's key.
+// selected whose text or key is TEXT) or "ID" (a click). ID is a control id
+// or a control's key.
 struct Action {
     std::string control;
     std::optional<std::string> text;

@@ -24,7 +24,10 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
         if (state.kind() == forms::ControlKind::Radio || state.kind() == forms::ControlKind::Check) {
             control["checked"] = state.checked;
         }
-        if (state.kind() == forms::ControlKind::Combo) control["items"] = state.items;
+        if (state.kind() == forms::ControlKind::Combo) {
+            control["items"] = state.items;
+            control["item_keys"] = state.itemKeys;
+        }
         controls[std::to_string(state.id())] = std::move(control);
     }
     nlohmann::ordered_json report;

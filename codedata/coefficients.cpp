@@ -1,4 +1,5 @@
-// Design coefficients of CMaterialLib: γ0, f_pd of prestressing steel and ξb.
+// Design coefficients of CMaterialLib: γ0, f_pd of prestressing steel and ξb;
+// the code of an end restraint.
 
 #include <cstring>
 
@@ -8,11 +9,18 @@
 
 namespace codedata {
 
-double CMaterialLib::GetGamma0(std::string safetyClass) {
+double CMaterialLib::GetGamma0(std::string safetyClassKey) {
     for (const SafetyClass& entry : kSafetyClasses) {
-        if (std::strcmp(safetyClass.c_str(), entry.text) == 0) return entry.gamma0;
+        if (std::strcmp(safetyClassKey.c_str(), entry.key) == 0) return entry.gamma0;
     }
     return 0;
+}
+
+std::optional<std::int32_t> EndRestraintCode(const std::string& key) {
+    for (const EndRestraint& entry : kEndRestraints) {
+        if (std::strcmp(key.c_str(), entry.key) == 0) return entry.code;
+    }
+    return std::nullopt;
 }
 
 double CMaterialLib::GetTendonFpd(std::int32_t fpk) {
@@ -26,10 +34,10 @@ void CMaterialLib::SelectXibRow(std::string concrete) {
     SelectRow(kXibTable, concrete, m_xibRow);
 }
 
-double CMaterialLib::GetXib(std::string steel, std::string concrete) {
+double CMaterialLib::GetXib(std::string steelKey, std::string concrete) {
     SelectXibRow(concrete);
     for (int column = 0; column < kXibColumns; ++column) {
-        if (std::strcmp(steel.c_str(), kXibSteelNames[column]) == 0) return m_xibRow.xib[column];
+        if (std::strcmp(steelKey.c_str(), kXibSteelKeys[column]) == 0) return m_xibRow.xib[column];
     }
     return 0;
 }

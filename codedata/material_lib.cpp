@@ -71,17 +71,17 @@ double CMaterialLib::GetRebarEs(std::string name) {
     return m_rebar.Es;
 }
 
-void CMaterialLib::SelectTendon(std::string name) {
-    SelectRow(kTendonTable, name, m_tendon);
+void CMaterialLib::SelectTendon(std::string key) {
+    SelectRow(kTendonTable, key, m_tendon);
 }
 
-double CMaterialLib::GetTendonFpdc(std::string name) {
-    SelectTendon(name);
+double CMaterialLib::GetTendonFpdc(std::string key) {
+    SelectTendon(key);
     return m_tendon.fpdc;
 }
 
-double CMaterialLib::GetTendonEp(std::string name) {
-    SelectTendon(name);
+double CMaterialLib::GetTendonEp(std::string key) {
+    SelectTendon(key);
     return m_tendon.Ep;
 }
 

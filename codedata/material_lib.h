@@ -10,17 +10,22 @@
 //     CMaterialLib lib;                 // or codedata::CMaterialLib
 //     double fcd = lib.GetConcreteFcd("C30");   // 13.8
 //
-// Names are compared byte for byte as NUL-terminated UTF-8 texts: no case
-// folding, no trimming, no prefix match. A lookup with a name that is in no
-// row is not an error: the selected record keeps the row of the previous
-// successful lookup of its kind (all zeros before the first one), and the
-// getter returns that row's field. An unknown key of a coefficient (safety
-// class, f_pk, steel name of ξb) yields 0.
+// Every lookup takes a row's key, never the text a list shows: the grade
+// names of concrete and reinforcing steel ("C30", "HRB335") are their keys,
+// prestressing steels, safety classes and end restraints have ASCII keys of
+// their own ("strand", "class2", "fixed-hinged"), so a translated list gives
+// the same results. Keys are compared byte for byte as NUL-terminated texts:
+// no case folding, no trimming, no prefix match. A lookup with a key that is
+// in no row is not an error: the selected record keeps the row of the
+// previous successful lookup of its kind (all zeros before the first one),
+// and the getter returns that row's field. An unknown key of a coefficient
+// (safety class, f_pk, steel of ξb) yields 0.
 //
 // Each user holds its own instance by value; the library copies the matching
 // row into its own member and never points into a table.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace codedata {
@@ -49,7 +54,9 @@ struct RebarGrade {
 // One kind of prestressing steel. MPa. The design tensile strength f_pd
 // depends on the standard strength: CMaterialLib::GetTendonFpd.
 struct TendonGrade {
-    // "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"
+    // "threaded-bar", "strand", "plain-wire", "helical-rib-wire", "indented-wire"
+    char key[24] = {};
+    // The list text: "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"
     char name[16] = {};
     double fpdc = 0;  // design compressive strength f'_pd
     double Ep = 0;    // modulus of elasticity E_p
@@ -59,9 +66,10 @@ struct TendonGrade {
 constexpr int kXibColumns = 9;
 
 // One row of the ξb table: the limit relative height of the compression zone
-// for one concrete grade and each steel, columns in the order "R235",
-// "HRB335", "HRB400", "KL400", "精轧螺纹钢", "钢绞线", "光面钢丝",
-// "螺旋肋钢丝", "刻痕钢丝". A 0 stands where the code gives no value.
+// for one concrete grade and each steel, columns in the order of the steel
+// keys "R235", "HRB335", "HRB400", "KL400", "threaded-bar", "strand",
+// "plain-wire", "helical-rib-wire", "indented-wire". A 0 stands where the
+// code gives no value.
 struct XibRow {
     char name[4] = {};       // concrete grade name, the key
     std::int32_t grade = 0;  // the number in the name
@@ -81,7 +89,7 @@ class CMaterialLib {
 public:
     virtual ~CMaterialLib() = default;
 
-    // Materials: each getter selects the row of its kind by name, then returns
+    // Materials: each getter selects the row of its kind by key, then returns
     // one field of the selected record.
     void SelectConcrete(std::string name);
     double GetConcreteFck(std::string name);
@@ -98,25 +106,28 @@ public:
     double GetRebarFsdc(std::string name);
     double GetRebarEs(std::string name);
 
-    void SelectTendon(std::string name);
-    double GetTendonFpdc(std::string name);
-    double GetTendonEp(std::string name);
+    void SelectTendon(std::string key);
+    double GetTendonFpdc(std::string key);
+    double GetTendonEp(std::string key);
 
     // Design coefficients.
-    // Structural-importance factor γ0 of a bridge safety class: 1.1, 1.0 or
-    // 0.9; 0 for any other text. Reads and writes no member.
-    double GetGamma0(std::string safetyClass);
+    // Structural-importance factor γ0 of a bridge safety class by its key:
+    // "class1" 1.1, "class2" 1.0, "class3" 0.9; 0 for any other key. Reads
+    // and writes no member.
+    double GetGamma0(std::string safetyClassKey);
     // Design tensile strength f_pd of prestressing steel from its standard
     // strength f_pk; 0 for an f_pk not in the table. Reads and writes no member.
     double GetTendonFpd(std::int32_t fpk);
     // Copies the ξb row of the concrete grade into m_xibRow (an unknown name
     // keeps the previous row).
     void SelectXibRow(std::string concrete);
-    // ξb of a steel with a concrete grade; 0 for a steel outside the nine.
-    double GetXib(std::string steel, std::string concrete);
+    // ξb of a steel (by key) with a concrete grade; 0 for a steel outside the
+    // nine.
+    double GetXib(std::string steelKey, std::string concrete);
 
     // Stability of compression members.
-    // l0 = k·l by m_endRestraint: 1 → 0.5, 2 → 0.7, 3 → l unchanged, any
+    // l0 = k·l by m_endRestraint (the code of an end-restraint key:
+    // EndRestraintCode): 1 → 0.5, 2 → 0.7, 3 → l unchanged, any
     // other code → 2.0. Reads m_length, writes m_l0.
     void CalcEffectiveLength();
     // Bracketing rows of a slenderness x in the column of the section kind
@@ -152,6 +163,10 @@ private:
     // bracketing rows (the working rows are then left as they were).
     bool Bracket(std::int32_t sectionKind, double slenderness);
 };
+
+// The code 1 … 4 of m_endRestraint for an end-restraint key ("fixed-fixed",
+// "fixed-hinged", "hinged-hinged", "fixed-free"); none for any other text.
+std::optional<std::int32_t> EndRestraintCode(const std::string& key);
 
 }  // namespace codedata
 

@@ -36,16 +36,17 @@ const std::array<RebarGrade, 4> kRebarTable = {{
 
 // Design values of prestressing steel (MPa).
 const std::array<TendonGrade, 5> kTendonTable = {{
-    // name, fpdc, Ep
-    {"精轧螺纹钢", 400, 200000},
-    {"钢绞线", 390, 195000},
-    {"光面钢丝", 410, 205000},
-    {"螺旋肋钢丝", 410, 205000},
-    {"刻痕钢丝", 410, 205000},
+    // key, name, fpdc, Ep
+    {"threaded-bar", "精轧螺纹钢", 400, 200000},
+    {"strand", "钢绞线", 390, 195000},
+    {"plain-wire", "光面钢丝", 410, 205000},
+    {"helical-rib-wire", "螺旋肋钢丝", 410, 205000},
+    {"indented-wire", "刻痕钢丝", 410, 205000},
 }};
 
-const std::array<const char*, kXibColumns> kXibSteelNames = {
-    "R235", "HRB335", "HRB400", "KL400", "精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝",
+const std::array<const char*, kXibColumns> kXibSteelKeys = {
+    "R235", "HRB335", "HRB400", "KL400",
+    "threaded-bar", "strand", "plain-wire", "helical-rib-wire", "indented-wire",
 };
 
 // Limit relative height of the compression zone ξb; 0 where the code gives
@@ -104,15 +105,21 @@ const std::array<TendonStrength, 9> kTendonFpdTable = {{
     {1670, 1140}, {1720, 1170}, {1770, 1200}, {1860, 1260},
 }};
 
+// Structural-importance factor γ0 by design safety class.
 const std::array<SafetyClass, 3> kSafetyClasses = {{
-    {"特大桥、重要大桥", 1.1},
-    {"大中桥、重要小桥", 1.0},
-    {"小桥、涵洞", 0.9},
+    // key, text, gamma0
+    {"class1", "特大桥、重要大桥", 1.1},
+    {"class2", "大中桥、重要小桥", 1.0},
+    {"class3", "小桥、涵洞", 0.9},
 }};
 
-const std::array<const char*, 4> kEndRestraintTexts = {
-    "两端固定", "一固一铰", "两铰", "一固一自由",
-};
+const std::array<EndRestraint, 4> kEndRestraints = {{
+    // key, text, code
+    {"fixed-fixed", "两端固定", 1},
+    {"fixed-hinged", "一固一铰", 2},
+    {"hinged-hinged", "两铰", 3},
+    {"fixed-free", "一固一自由", 4},
+}};
 
 // clang-format on
 

@@ -149,18 +149,18 @@ void CAxialCompDlg::ComputeAll() {
         default: break;  // none checked: the kind stays
     }
     if (a.sectionKind == 1) a.b = forms::Atof(m_shortSide);
-    a.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
-    const std::string concrete = m_concrete.SelectedText();
+    a.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
+    const std::string concrete = m_concrete.SelectedKey();
     a.fcd = m_lib.GetConcreteFcd(concrete);
-    a.fsds = m_lib.GetRebarFsd(m_spiralSteel.SelectedText());
-    a.fsdc = m_lib.GetRebarFsdc(m_longSteel.SelectedText());
+    a.fsds = m_lib.GetRebarFsd(m_spiralSteel.SelectedKey());
+    a.fsdc = m_lib.GetRebarFsdc(m_longSteel.SelectedKey());
     a.ds = forms::Atoi(m_spiralDiameter.SelectedText());
     a.d = forms::Atoi(m_longDiameter.SelectedText());
     if (a.sectionKind == 1) a.h = forms::Atof(m_longSide);
     // The grade number is the last two characters of the grade name.
     a.grade = forms::Atoi(concrete.size() > 2 ? concrete.substr(concrete.size() - 2) : concrete);
     if (a.sectionKind == 3) a.i = forms::Atof(m_shortSide);
-    if (auto code = EndRestraintCode(m_restraint.SelectedText())) a.restraint = *code;
+    if (auto code = EndRestraintCode(m_restraint.SelectedKey())) a.restraint = *code;
     a.l = forms::Atof(m_length);
     a.N = forms::Atof(m_force);
     if (a.sectionKind == 2) a.r = forms::Atof(m_shortSide);

@@ -31,11 +31,12 @@ calc::Check MessageCheck(const char* key, const std::string& message,
 
 bool Finite(double value) { return std::isfinite(value); }
 
-// A list's text when it is one of the list's entries; an empty optional for
+// The key of the list's entry whose text this is; an empty optional for
 // typed text that matches none.
 std::optional<std::string> ListEntry(const forms::CComboBox& list, const std::string& text) {
-    if (list.FindStringExact(text) < 0) return std::nullopt;
-    return text;
+    const int index = list.FindStringExact(text);
+    if (index < 0) return std::nullopt;
+    return list.GetItemKey(index);
 }
 
 }  // namespace
@@ -128,9 +129,9 @@ bool CCircEccCompDlg::OnCommand(Notification code, int id) {
 void CCircEccCompDlg::ComputeAll() {
     m_messages.clear();
     // a list's typed text that matches no entry keeps the last value
-    const double gamma0 = m_lib.GetGamma0(GetDlgItemText(IDC_SAFETY_CLASS));
+    const double gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedKey());
     if (gamma0 > 0) m_design.gamma0 = gamma0;
-    if (auto code = EndRestraintCode(GetDlgItemText(IDC_RESTRAINT))) m_design.restraint = *code;
+    if (auto code = EndRestraintCode(m_restraintList.SelectedKey())) m_design.restraint = *code;
     if (auto grade = ListEntry(m_concreteList, GetDlgItemText(IDC_CONCRETE))) {
         m_design.concrete = *grade;
     }

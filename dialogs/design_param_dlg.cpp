@@ -46,7 +46,7 @@ bool CDesignParamDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     FillConcreteGrades(m_cbConcrete);
     m_cbConcrete.SetCurSel(0);
-    for (const char* kind : kSteelKinds) m_cbSteel.AddString(kind);
+    FillSteelKinds(m_cbSteel);
     m_cbSteel.SetCurSel(0);
     FillStrengths(kFirstTendon + kInitialStrengthKind);
     // Concrete mode: only the concrete list can be changed; the strength
@@ -135,7 +135,7 @@ void CDesignParamDlg::OnSelchangeStrength() {
 }
 
 void CDesignParamDlg::ShowConcrete() {
-    const std::string grade = m_cbConcrete.SelectedText();
+    const std::string grade = m_cbConcrete.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
     m_strTensileStd = forms::Format("%0.2f", m_lib.GetConcreteFtk(grade));
     m_strTensileDesign = forms::Format("%0.2f", m_lib.GetConcreteFtd(grade));
@@ -147,7 +147,7 @@ void CDesignParamDlg::ShowConcrete() {
 
 void CDesignParamDlg::ShowSteel() {
     const int index = m_cbSteel.GetCurSel();
-    const std::string steel = m_cbSteel.SelectedText();
+    const std::string steel = m_cbSteel.SelectedKey();
     if (index < kFirstTendon) {
         // Reinforcing steel.
         m_cbStrength.ShowWindow(false);
@@ -182,8 +182,8 @@ void CDesignParamDlg::ShowTendonFpd() {
 }
 
 void CDesignParamDlg::ShowXib() {
-    const std::string grade = m_cbConcrete.SelectedText();
-    const std::string steel = m_cbSteel.SelectedText();
+    const std::string grade = m_cbConcrete.SelectedKey();
+    const std::string steel = m_cbSteel.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
     m_cbStrength.ShowWindow(false);
     m_strCompressStd = forms::Format("%0.2f", m_lib.GetXib(steel, grade));

@@ -173,12 +173,12 @@ void CFlexuralDlg::OnChangeBarCount() {
 }
 
 void CFlexuralDlg::Compute() {
-    const std::string steel = m_steel.SelectedText();
-    const std::string concrete = m_concrete.SelectedText();
+    const std::string steel = m_steel.SelectedKey();
+    const std::string concrete = m_concrete.SelectedKey();
     m_design.as = forms::Atof(m_as);
     m_design.fsd = m_lib.GetRebarFsd(steel);
     m_design.fcd = m_lib.GetConcreteFcd(concrete);
-    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
     m_design.d = forms::Atoi(m_diameter.SelectedText());
     m_design.h = forms::Atof(m_h);
     m_design.hf = forms::Atof(m_hf);

@@ -138,9 +138,9 @@ void CRectEccCompDlg::ShowSectionShape() {
 }
 
 void CRectEccCompDlg::ComputeAll() {
-    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
-    if (auto code = EndRestraintCode(m_restraint.SelectedText())) m_design.restraint = *code;
-    m_design.concreteName = m_concrete.SelectedText();
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
+    if (auto code = EndRestraintCode(m_restraint.SelectedKey())) m_design.restraint = *code;
+    m_design.concreteName = m_concrete.SelectedKey();
     m_design.d = forms::Atoi(m_tensionDiameter.SelectedText());
     m_design.dPrime = forms::Atoi(m_compDiameter.SelectedText());
     m_design.b = forms::Atof(m_webWidth);

@@ -180,13 +180,13 @@ bool CShearDlg::ComputeAll(int mode) {
     s.alpha1 = m_atSupport ? 0.9 : 1.0;
     s.alpha3 = m_rectangular ? 1.0 : 1.1;
 
-    const std::string stirrupSteel = m_stirrupSteel.SelectedText();
-    const std::string concrete = m_concrete.SelectedText();
+    const std::string stirrupSteel = m_stirrupSteel.SelectedKey();
+    const std::string concrete = m_concrete.SelectedKey();
     s.fsv = m_lib.GetRebarFsd(stirrupSteel);
-    s.fsd = m_lib.GetRebarFsd(m_mainSteel.SelectedText());
+    s.fsd = m_lib.GetRebarFsd(m_mainSteel.SelectedKey());
     s.dsv = forms::Atoi(m_stirrupDiameter.SelectedText());
     s.d = forms::Atoi(m_mainDiameter.SelectedText());
-    s.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedText());
+    s.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
     s.fcd = m_lib.GetConcreteFcd(concrete);
     s.ftd = m_lib.GetConcreteFtd(concrete);
     s.fcuk = m_lib.GetConcreteGrade(concrete);

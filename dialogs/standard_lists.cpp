@@ -7,7 +7,7 @@ namespace dialogs {
 
 void FillSafetyClasses(forms::CComboBox& list) {
     for (const codedata::SafetyClass& safetyClass : codedata::kSafetyClasses) {
-        list.AddString(safetyClass.text);
+        list.AddString(safetyClass.text, safetyClass.key);
     }
 }
 
@@ -19,8 +19,17 @@ void FillRebarGrades(forms::CComboBox& list) {
     for (const codedata::RebarGrade& grade : codedata::kRebarTable) list.AddString(grade.name);
 }
 
+void FillSteelKinds(forms::CComboBox& list) {
+    FillRebarGrades(list);
+    for (const codedata::TendonGrade& tendon : codedata::kTendonTable) {
+        list.AddString(tendon.name, tendon.key);
+    }
+}
+
 void FillEndRestraints(forms::CComboBox& list) {
-    for (const char* restraint : codedata::kEndRestraintTexts) list.AddString(restraint);
+    for (const codedata::EndRestraint& restraint : codedata::kEndRestraints) {
+        list.AddString(restraint.text, restraint.key);
+    }
 }
 
 void FillBarDiameters(forms::CComboBox& list) {
@@ -34,13 +43,6 @@ void FillEnvironmentClasses(forms::CComboBox& list) {
     for (const calc::EnvironmentClassRow& environment : calc::kEnvironmentClasses) {
         list.AddString(environment.name);
     }
-}
-
-std::optional<int> EndRestraintCode(const std::string& text) {
-    for (std::size_t k = 0; k < codedata::kEndRestraintTexts.size(); ++k) {
-        if (text == codedata::kEndRestraintTexts[k]) return static_cast<int>(k) + 1;
-    }
-    return std::nullopt;
 }
 
 }  // namespace dialogs

@@ -178,10 +178,10 @@ void CRectTensionDlg::OnCompBarCountChanged() {
 }
 
 void CRectTensionDlg::ComputeAll() {
-    m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedText());
+    m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedKey());
     // end restraint by its text; another text keeps the code
-    if (auto code = EndRestraintCode(m_restraintList.SelectedText())) m_design.restraint = *code;
-    m_design.concrete = m_concreteList.SelectedText();
+    if (auto code = EndRestraintCode(m_restraintList.SelectedKey())) m_design.restraint = *code;
+    m_design.concrete = m_concreteList.SelectedKey();
     m_design.dt = forms::Atoi(m_tensionDiameterList.SelectedText());
     m_design.dc = forms::Atoi(m_compDiameterList.SelectedText());
     m_design.b = forms::Atof(m_width);

@@ -51,7 +51,10 @@ public:
 
 class CComboBox : public CWnd {
 public:
-    int AddString(const std::string& entry) { return dialog_->AddString(id_, entry); }
+    // An entry shows its text; lookups read its key (the text when none is given).
+    int AddString(const std::string& entry, const std::string& key = {}) {
+        return dialog_->AddString(id_, entry, key);
+    }
     void ResetContent() { dialog_->ResetContent(id_); }
     int SetCurSel(int index) { return dialog_->SetCurSel(id_, index); }
     int GetCurSel() const { return dialog_->GetCurSel(id_); }
@@ -60,9 +63,14 @@ public:
     int FindStringExact(const std::string& entry) const {
         return dialog_->FindStringExact(id_, entry);
     }
+    std::string GetItemKey(int index) const { return dialog_->GetItemKey(id_, index); }
+    int FindKeyExact(const std::string& key) const { return dialog_->FindKeyExact(id_, key); }
     // The text of the selected entry; empty when nothing is selected. The
     // typing field itself is never read.
     std::string SelectedText() const { return GetLBText(GetCurSel()); }
+    // The key of the selected entry, what a lookup of the design code takes;
+    // empty when nothing is selected.
+    std::string SelectedKey() const { return GetItemKey(GetCurSel()); }
 };
 
 }  // namespace forms

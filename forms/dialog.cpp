@@ -348,10 +348,11 @@ void CDialog::EndDialog(int result) {
     Touch();
 }
 
-int CDialog::AddString(int id, const std::string& entry) {
+int CDialog::AddString(int id, const std::string& entry, const std::string& key) {
     ControlState* state = MutableState(id);
     if (state == nullptr || state->kind() != ControlKind::Combo) return -1;
     state->items.push_back(entry);
+    state->itemKeys.push_back(key.empty() ? entry : key);
     Touch();
     return static_cast<int>(state->items.size()) - 1;
 }
@@ -360,6 +361,7 @@ void CDialog::ResetContent(int id) {
     ControlState* state = MutableState(id);
     if (state == nullptr || state->kind() != ControlKind::Combo) return;
     state->items.clear();
+    state->itemKeys.clear();
     state->currentSelection = -1;
     state->text.clear();
     Touch();
@@ -401,6 +403,21 @@ int CDialog::FindStringExact(int id, const std::string& entry) const {
     if (state == nullptr) return -1;
     auto match = std::find(state->items.begin(), state->items.end(), entry);
     return match == state->items.end() ? -1 : static_cast<int>(match - state->items.begin());
+}
+
+std::string CDialog::GetItemKey(int id, int index) const {
+    const ControlState* state = State(id);
+    if (state == nullptr || index < 0 || index >= static_cast<int>(state->itemKeys.size())) {
+        return {};
+    }
+    return state->itemKeys[static_cast<size_t>(index)];
+}
+
+int CDialog::FindKeyExact(int id, const std::string& key) const {
+    const ControlState* state = State(id);
+    if (state == nullptr) return -1;
+    auto match = std::find(state->itemKeys.begin(), state->itemKeys.end(), key);
+    return match == state->itemKeys.end() ? -1 : static_cast<int>(match - state->itemKeys.begin());
 }
 
 std::vector<int> CDialog::RadioGroupOf(int id) const {

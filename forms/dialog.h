@@ -43,7 +43,8 @@ struct ControlState {
     bool enabled = true;
     bool visible = true;
     bool checked = false;                       // radio buttons and check boxes
-    std::vector<std::string> items;             // drop-downs
+    std::vector<std::string> items;             // drop-downs: the entries' texts
+    std::vector<std::string> itemKeys;          // beside items: the keys (a text when no key)
     int currentSelection = -1;                  // drop-downs; -1 = none
 
     int id() const { return control->id; }
@@ -176,14 +177,18 @@ public:
     void ReportCheck(const calc::Check& check, bool asMessage = false);
     void EndDialog(int result);
 
-    // Drop-down list operations (CComboBox forwards here).
-    int AddString(int id, const std::string& entry);
+    // Drop-down list operations (CComboBox forwards here). An entry has a
+    // key apart from its text, the stable name that lookups take; an entry
+    // added without a key has its text as key.
+    int AddString(int id, const std::string& entry, const std::string& key = {});
     void ResetContent(int id);
     int SetCurSel(int id, int index);  // -1 clears; returns the index or -1
     int GetCurSel(int id) const;
     int GetCount(int id) const;
     std::string GetLBText(int id, int index) const;
     int FindStringExact(int id, const std::string& entry) const;  // -1 when absent
+    std::string GetItemKey(int id, int index) const;              // empty when no such entry
+    int FindKeyExact(int id, const std::string& key) const;       // -1 when absent
 
     // The radio group that a radio button belongs to, in template order.
     std::vector<int> RadioGroupOf(int id) const;

@@ -18,7 +18,7 @@ constexpr double kMomentWithoutRoot = 100;
 // The design inputs of the dialog at opening.
 void FillDefaults(calc::CCircEccCompDesign& design) {
     CMaterialLib lib;
-    design.gamma0 = lib.GetGamma0("大中桥、重要小桥");
+    design.gamma0 = lib.GetGamma0("class2");
     design.restraint = 3;  // "两铰"
     design.concrete = "C30";
     design.d = 25;

@@ -19,7 +19,7 @@
 namespace {
 
 // The selections of the dialogs at opening.
-const char kSafetyClass[] = "大中桥、重要小桥";
+const char kSafetyClass[] = "class2";  // 大中桥、重要小桥
 const char kConcrete[] = "C30";
 const char kMainSteel[] = "HRB335";
 const char kStirrupSteel[] = "R235";

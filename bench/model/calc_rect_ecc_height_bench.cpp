@@ -16,7 +16,7 @@ void RectEccByHeight(benchmark::State& state, double h) {
     design.given = 2;
     design.mode = 2;
     design.shape = 1;
-    design.gamma0 = lib.GetGamma0("大中桥、重要小桥");
+    design.gamma0 = lib.GetGamma0("class2");
     design.restraint = 2;
     design.concreteName = "C30";
     design.d = 20;

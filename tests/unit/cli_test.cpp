@@ -74,6 +74,61 @@ TEST(Cli, MistakesPrintOneLineOnStderrAndNothingElse) {
     EXPECT_NE(RunCli({"nope"}).err.find("negmoment"), std::string::npos);
 }
 
+// The id of the control with a key in a JSON report.
+std::string IdOfKey(const nlohmann::json& report, const std::string& key) {
+    for (const auto& [id, control] : report["controls"].items()) {
+        if (control.value("key", "") == key) return id;
+    }
+    return {};
+}
+
+TEST(Cli, ListEntriesAreChosenByTextOrKey) {
+    struct Case {
+        std::string calculator;
+        std::string list;
+        std::string key;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"flexural", "class", "class3", "小桥、涵洞"},
+        {"axial", "restraint", "fixed-free", "一固一自由"},
+        {"tension", "concrete", "C40", "C40"},
+    };
+    for (const Case& c : cases) {
+        const auto byKey = RunCli({c.calculator, c.list + "=" + c.key, "--json"});
+        const auto byText = RunCli({c.calculator, c.list + "=" + c.text, "--json"});
+        ASSERT_EQ(byKey.status, 0) << byKey.err;
+        ASSERT_EQ(byText.status, 0) << byText.err;
+        EXPECT_EQ(byKey.Json(), byText.Json()) << c.calculator << " " << c.key;
+        const auto list = byKey.Json()["controls"][IdOfKey(byKey.Json(), c.list)];
+        EXPECT_EQ(list["text"], c.text) << c.key;
+    }
+    // The default differs from what was chosen, so the choice is seen.
+    EXPECT_NE(RunCli({"flexural", "class=class3", "--json"}).Json(),
+              RunCli({"flexural", "--json"}).Json());
+
+    const auto unknown = RunCli({"flexural", "class=class4"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("valid: 特大桥、重要大桥 (class1), 大中桥、重要小桥 (class2), "
+                               "小桥、涵洞 (class3)\n"),
+              std::string::npos)
+        << unknown.err;
+}
+
+TEST(Cli, JsonListsGiveTheKeyOfEachEntryBesideItsText) {
+    const auto json = RunCli({"axial", "--json"}).Json();
+    const auto& safety = json["controls"][IdOfKey(json, "class")];
+    EXPECT_EQ(safety["items"],
+              (std::vector<std::string>{"特大桥、重要大桥", "大中桥、重要小桥", "小桥、涵洞"}));
+    EXPECT_EQ(safety["item_keys"], (std::vector<std::string>{"class1", "class2", "class3"}));
+    const auto& restraint = json["controls"][IdOfKey(json, "restraint")];
+    EXPECT_EQ(restraint["item_keys"], (std::vector<std::string>{"fixed-fixed", "fixed-hinged",
+                                                                "hinged-hinged", "fixed-free"}));
+    const auto& concrete = json["controls"][IdOfKey(json, "concrete")];
+    EXPECT_EQ(concrete["item_keys"], concrete["items"]);  // grade names are their own keys
+    EXPECT_FALSE(json["controls"][IdOfKey(json, "N")].contains("item_keys"));  // no list
+}
+
 TEST(Cli, BatchRunsEachRowFromTheDefaults) {
     const std::string path = ::testing::TempDir() + "negmoment_cases.csv";
     {

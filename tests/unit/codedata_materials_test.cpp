@@ -52,14 +52,14 @@ const std::vector<GetterCase> kGetterCases = {
     {"Es R235", &CMaterialLib::GetRebarEs, "R235", 210000},
     {"Es HRB335", &CMaterialLib::GetRebarEs, "HRB335", 200000},
     {"Es KL400", &CMaterialLib::GetRebarEs, "KL400", 200000},
-    {"fpdc threaded bar", &CMaterialLib::GetTendonFpdc, "精轧螺纹钢", 400},
-    {"fpdc strand", &CMaterialLib::GetTendonFpdc, "钢绞线", 390},
-    {"fpdc indented wire", &CMaterialLib::GetTendonFpdc, "刻痕钢丝", 410},
-    {"Ep threaded bar", &CMaterialLib::GetTendonEp, "精轧螺纹钢", 200000},
-    {"Ep strand", &CMaterialLib::GetTendonEp, "钢绞线", 195000},
-    {"Ep plain wire", &CMaterialLib::GetTendonEp, "光面钢丝", 205000},
-    {"Ep helical-rib wire", &CMaterialLib::GetTendonEp, "螺旋肋钢丝", 205000},
-    {"Ep indented wire", &CMaterialLib::GetTendonEp, "刻痕钢丝", 205000},
+    {"fpdc threaded bar", &CMaterialLib::GetTendonFpdc, "threaded-bar", 400},
+    {"fpdc strand", &CMaterialLib::GetTendonFpdc, "strand", 390},
+    {"fpdc indented wire", &CMaterialLib::GetTendonFpdc, "indented-wire", 410},
+    {"Ep threaded bar", &CMaterialLib::GetTendonEp, "threaded-bar", 200000},
+    {"Ep strand", &CMaterialLib::GetTendonEp, "strand", 195000},
+    {"Ep plain wire", &CMaterialLib::GetTendonEp, "plain-wire", 205000},
+    {"Ep helical-rib wire", &CMaterialLib::GetTendonEp, "helical-rib-wire", 205000},
+    {"Ep indented wire", &CMaterialLib::GetTendonEp, "indented-wire", 205000},
 };
 
 TEST(CodedataMaterials, GettersGiveTheCodeValues) {
@@ -70,7 +70,7 @@ TEST(CodedataMaterials, GettersGiveTheCodeValues) {
         CMaterialLib used;
         used.GetConcreteFcd("C55");
         used.GetRebarFsd("HRB400");
-        used.GetTendonEp("光面钢丝");
+        used.GetTendonEp("plain-wire");
         EXPECT_EQ((used.*c.getter)(c.name), c.expected) << c.what << " after other lookups";
     }
 }
@@ -87,9 +87,19 @@ TEST(CodedataMaterials, TablesHoldEveryGradeInListOrder) {
     const char* rebar[] = {"R235", "HRB335", "HRB400", "KL400"};
     for (std::size_t i = 0; i < codedata::kRebarTable.size(); ++i)
         EXPECT_STREQ(codedata::kRebarTable[i].name, rebar[i]);
+    // Prestressing steels: the key the lookups take, and the list text.
+    const char* tendonKey[] = {"threaded-bar", "strand", "plain-wire", "helical-rib-wire",
+                               "indented-wire"};
     const char* tendon[] = {"精轧螺纹钢", "钢绞线", "光面钢丝", "螺旋肋钢丝", "刻痕钢丝"};
-    for (std::size_t i = 0; i < codedata::kTendonTable.size(); ++i)
+    for (std::size_t i = 0; i < codedata::kTendonTable.size(); ++i) {
+        EXPECT_STREQ(codedata::kTendonTable[i].key, tendonKey[i]);
         EXPECT_STREQ(codedata::kTendonTable[i].name, tendon[i]);
+    }
+    // The ξb columns are the reinforcing steels, then the prestressing steels.
+    for (std::size_t i = 0; i < codedata::kRebarTable.size(); ++i)
+        EXPECT_STREQ(codedata::kXibSteelKeys[i], rebar[i]);
+    for (std::size_t i = 0; i < codedata::kTendonTable.size(); ++i)
+        EXPECT_STREQ(codedata::kXibSteelKeys[codedata::kRebarTable.size() + i], tendonKey[i]);
 }
 
 // The concrete table's own rules: G_c = 0.4·E_c, and f_td = f_tk/1.45 to the
@@ -119,9 +129,11 @@ TEST(CodedataMaterials, UnknownNameKeepsThePreviousRow) {
         EXPECT_EQ(lib.GetRebarFsd(name), 195) << '"' << name << '"';
         EXPECT_STREQ(lib.m_rebar.name, "R235");
     }
-    ASSERT_EQ(lib.GetTendonEp("钢绞线"), 195000);
-    for (const char* name : {"钢绞", "钢绞线 ", "", "HRB400"}) {
+    ASSERT_EQ(lib.GetTendonEp("strand"), 195000);
+    // The list text is no key: "精轧螺纹钢" does not select the threaded bar.
+    for (const char* name : {"stran", "strand ", "Strand", "", "HRB400", "精轧螺纹钢"}) {
         EXPECT_EQ(lib.GetTendonEp(name), 195000) << '"' << name << '"';
+        EXPECT_STREQ(lib.m_tendon.key, "strand");
         EXPECT_STREQ(lib.m_tendon.name, "钢绞线");
     }
 }
@@ -133,6 +145,7 @@ TEST(CodedataMaterials, BeforeAnyLookupRecordsAreZero) {
     EXPECT_EQ(lib.GetTendonFpdc("x"), 0);
     EXPECT_STREQ(lib.m_concrete.name, "");
     EXPECT_STREQ(lib.m_rebar.name, "");
+    EXPECT_STREQ(lib.m_tendon.key, "");
     EXPECT_STREQ(lib.m_tendon.name, "");
 }
 
@@ -140,10 +153,10 @@ TEST(CodedataMaterials, KindsAreIndependent) {
     CMaterialLib lib;
     lib.GetConcreteFcd("C40");
     lib.GetRebarFsd("HRB400");
-    lib.GetTendonEp("刻痕钢丝");
+    lib.GetTendonEp("indented-wire");
     EXPECT_STREQ(lib.m_concrete.name, "C40");
     lib.SelectRebar("R235");
-    lib.SelectTendon("精轧螺纹钢");
+    lib.SelectTendon("threaded-bar");
     EXPECT_STREQ(lib.m_concrete.name, "C40");
     EXPECT_EQ(lib.m_concrete.fcd, 18.4);
     lib.SelectConcrete("C80");

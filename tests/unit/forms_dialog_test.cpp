@@ -271,6 +271,38 @@ TEST_F(DialogModel, TypingFieldWithoutMatchReadsAsEmpty) {
     EXPECT_FALSE(dialog.UserSetText(IDC_GRADE, "C30"));  // a list without typing field
 }
 
+TEST_F(DialogModel, ListEntriesCarryKeysBesideTheirTexts) {
+    // Entries added without a key have their text as key.
+    EXPECT_EQ(dialog.State(IDC_GRADE)->itemKeys, (std::vector<std::string>{"C25", "C30", "C35"}));
+    EXPECT_EQ(dialog.m_grade.SelectedKey(), "C30");
+
+    dialog.m_grade.ResetContent();
+    EXPECT_TRUE(dialog.State(IDC_GRADE)->itemKeys.empty());
+    EXPECT_EQ(dialog.m_grade.SelectedKey(), "");
+    EXPECT_EQ(dialog.m_grade.AddString("一级", "class1"), 0);
+    EXPECT_EQ(dialog.m_grade.AddString("二级", "class2"), 1);
+    EXPECT_EQ(dialog.m_grade.AddString("其他"), 2);
+    EXPECT_EQ(dialog.State(IDC_GRADE)->items, (std::vector<std::string>{"一级", "二级", "其他"}));
+    EXPECT_EQ(dialog.State(IDC_GRADE)->itemKeys,
+              (std::vector<std::string>{"class1", "class2", "其他"}));
+    EXPECT_EQ(dialog.m_grade.SelectedKey(), "");  // nothing selected yet
+
+    ASSERT_TRUE(dialog.UserSelect(IDC_GRADE, 1));
+    EXPECT_EQ(dialog.m_grade.SelectedText(), "二级");
+    EXPECT_EQ(dialog.m_grade.SelectedKey(), "class2");
+    EXPECT_EQ(dialog.GetDlgItemText(IDC_GRADE), "二级");  // the list shows the text
+
+    // Texts and keys are looked up apart: a text is no key, a key no text.
+    EXPECT_EQ(dialog.m_grade.FindKeyExact("class1"), 0);
+    EXPECT_EQ(dialog.m_grade.FindKeyExact("其他"), 2);
+    EXPECT_EQ(dialog.m_grade.FindKeyExact("一级"), -1);
+    EXPECT_EQ(dialog.m_grade.FindStringExact("class1"), -1);
+    EXPECT_EQ(dialog.m_grade.GetItemKey(3), "");
+    EXPECT_EQ(dialog.m_grade.GetItemKey(-1), "");
+    EXPECT_FALSE(dialog.UserSelectText(IDC_GRADE, "class1"));
+    EXPECT_EQ(dialog.m_grade.SelectedKey(), "class2");
+}
+
 TEST_F(DialogModel, UsersCannotActOnDisabledOrHiddenControls) {
     EXPECT_FALSE(dialog.UserSetText(IDC_RESULT, "1"));
     dialog.ShowWindow(IDC_INPUT, false);
