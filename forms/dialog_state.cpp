@@ -32,13 +32,15 @@ ControlValue ValueOf(const ControlState& state) {
         case ControlKind::Edit: value.text = state.text; break;
         case ControlKind::Combo:
             // A list without a typing field shows its chosen entry; a typing
-            // field shows what was typed or chosen.
-            if (!IsDropList(state)) {
-                value.text = state.text;
-            } else if (state.currentSelection >= 0 &&
-                       state.currentSelection < static_cast<int>(state.items.size())) {
-                value.text = state.items[static_cast<size_t>(state.currentSelection)];
+            // field shows what was typed or chosen. The chosen entry is kept
+            // by its key too.
+            if (state.currentSelection >= 0 &&
+                state.currentSelection < static_cast<int>(state.items.size())) {
+                const auto chosen = static_cast<size_t>(state.currentSelection);
+                if (IsDropList(state)) value.text = state.items[chosen];
+                if (chosen < state.itemKeys.size()) value.entry = state.itemKeys[chosen];
             }
+            if (!IsDropList(state)) value.text = state.text;
             break;
         case ControlKind::Radio:
         case ControlKind::Check: value.checked = state.checked; break;
@@ -62,8 +64,12 @@ void SetAsUser(CDialog& dialog, const ControlState& state, const ControlValue& v
     switch (state.kind()) {
         case ControlKind::Edit: dialog.UserSetText(value.id, value.text); break;
         case ControlKind::Combo:
-            // An entry of the list is picked from it; anything else is typed.
-            if (!dialog.UserSelectText(value.id, value.text) && !IsDropList(state)) {
+            // An entry of the list is picked from it by its key; anything
+            // else is typed into a typing field.
+            if (const int index = dialog.FindKeyExact(value.id, value.entry);
+                !value.entry.empty() && index >= 0) {
+                dialog.UserSelect(value.id, index);
+            } else if (!IsDropList(state)) {
                 dialog.UserSetText(value.id, value.text);
             }
             break;

@@ -26,12 +26,15 @@ struct ControlValue {
     int id = 0;
     ControlKind kind = ControlKind::Edit;  // Edit, Combo, Radio or Check
     std::string key;   // the control's command-line key, for a reader of the file; may be empty
-    std::string text;  // an edit box's text, a list's chosen entry (or a typing field's text)
+    std::string text;  // an edit box's text, a list's shown text (or a typing field's text)
+    // A list's chosen entry by its key: it stays when the entry's text is
+    // reworded or translated; empty when no entry is chosen.
+    std::string entry;
     bool checked = false;  // radio buttons and check boxes
 
     bool operator==(const ControlValue& other) const {
         return id == other.id && kind == other.kind && key == other.key && text == other.text &&
-               checked == other.checked;
+               entry == other.entry && checked == other.checked;
     }
     bool operator!=(const ControlValue& other) const { return !(*this == other); }
 };

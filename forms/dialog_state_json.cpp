@@ -53,6 +53,13 @@ std::optional<ControlValue> ValueFrom(const Json& entry) {
         const auto text = entry.find("text");
         if (text == entry.end() || !text->is_string()) return std::nullopt;
         value.text = text->get<std::string>();
+        if (value.kind == ControlKind::Combo) {
+            const auto chosen = entry.find("entry");
+            if (chosen != entry.end()) {
+                if (!chosen->is_string()) return std::nullopt;
+                value.entry = chosen->get<std::string>();
+            }
+        }
     } else {
         const auto checked = entry.find("checked");
         if (checked == entry.end() || !checked->is_boolean()) return std::nullopt;
@@ -69,6 +76,7 @@ std::string DialogStateToJson(const DialogState& state, const std::string& calcu
         Json entry = {{"id", value.id}, {"kind", NameOf(value.kind)}, {"key", value.key}};
         if (HasText(value.kind)) {
             entry["text"] = value.text;
+            if (!value.entry.empty()) entry["entry"] = value.entry;
         } else {
             entry["checked"] = value.checked;
         }

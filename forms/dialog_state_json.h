@@ -14,7 +14,7 @@
 namespace forms {
 
 // Grows when a file of this program could be misread by another.
-inline constexpr int kDialogStateFormat = 1;
+inline constexpr int kDialogStateFormat = 2;  // 2: lists stored by their entries' keys
 
 std::string DialogStateToJson(const DialogState& state, const std::string& calculator);
 

@@ -125,7 +125,7 @@ TEST_F(RememberedInputs, ACorruptOrForeignFileOpensTheDefaults) {
     });
     const std::string good = ReadAll(StateFile());
     std::string otherVersion = good;
-    otherVersion.replace(otherVersion.find("\"format\": 1"), 11, "\"format\": 9");
+    otherVersion.replace(otherVersion.find("\"format\": 2"), 11, "\"format\": 9");
     std::string otherCalculator = good;
     otherCalculator.replace(otherCalculator.find("\"negmoment\""), 11, "\"flexural\"");
     for (const std::string& text : {good.substr(0, good.size() / 2), std::string("\x01garbage"),
@@ -136,7 +136,7 @@ TEST_F(RememberedInputs, ACorruptOrForeignFileOpensTheDefaults) {
         EXPECT_EQ(shown.reducedMoment, defaults.reducedMoment) << text;
     }
     // Closing writes a good file again.
-    EXPECT_NE(ReadAll(StateFile()).find("\"format\": 1"), std::string::npos);
+    EXPECT_NE(ReadAll(StateFile()).find("\"format\": 2"), std::string::npos);
 }
 
 }  // namespace

@@ -208,25 +208,25 @@ TEST_F(Refused, EveryFileThatIsNotAWholeStateOfThisCalculatorAndVersion) {
         "null",
         "[]",
         "\xff\xfe{}",
-        R"({"format": 2, "calculator": "flexural", "controls": [], "results": []})",
-        R"({"format": "1", "calculator": "flexural", "controls": []})",
-        R"({"format": 1.5, "calculator": "flexural", "controls": []})",
-        R"({"format": 1, "calculator": "shear", "controls": []})",
-        R"({"format": 1, "controls": []})",
-        R"({"format": 1, "calculator": "flexural"})",
-        R"({"format": 1, "calculator": "flexural", "controls": []})",
-        R"({"format": 1, "calculator": "flexural", "controls": [], "results": [{"id": 1005, "key": "x"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": {}})",
-        R"({"format": 1, "calculator": "flexural", "controls": [7]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"kind": "edit", "key": "", "text": "5"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": "1001", "kind": "edit", "key": "", "text": "5"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": -3, "kind": "edit", "key": "", "text": "5"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": 1001, "kind": "slider", "key": "", "text": "5"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": 1001, "kind": "edit", "text": "5"}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": 1001, "kind": "edit", "key": "", "text": 5}]})",
-        R"({"format": 1, "calculator": "flexural", "controls": [{"id": 1001, "kind": "radio", "key": "", "checked": "yes"}]})",
+        R"({"format": 3, "calculator": "flexural", "controls": [], "results": []})",
+        R"({"format": "2", "calculator": "flexural", "controls": []})",
+        R"({"format": 2.5, "calculator": "flexural", "controls": []})",
+        R"({"format": 2, "calculator": "shear", "controls": []})",
+        R"({"format": 2, "controls": []})",
+        R"({"format": 2, "calculator": "flexural"})",
+        R"({"format": 2, "calculator": "flexural", "controls": []})",
+        R"({"format": 2, "calculator": "flexural", "controls": [], "results": [{"id": 1005, "key": "x"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": {}})",
+        R"({"format": 2, "calculator": "flexural", "controls": [7]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"kind": "edit", "key": "", "text": "5"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": "1001", "kind": "edit", "key": "", "text": "5"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": -3, "kind": "edit", "key": "", "text": "5"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": 1001, "kind": "slider", "key": "", "text": "5"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": 1001, "kind": "edit", "text": "5"}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": 1001, "kind": "edit", "key": "", "text": 5}]})",
+        R"({"format": 2, "calculator": "flexural", "controls": [{"id": 1001, "kind": "radio", "key": "", "checked": "yes"}]})",
         // One bad entry among good ones refuses the whole file.
-        R"({"format": 1, "calculator": "flexural", "controls": [)" + edit + "," + edit +
+        R"({"format": 2, "calculator": "flexural", "controls": [)" + edit + "," + edit +
             R"(, {"id": 1002, "kind": "check", "key": ""}]})",
     };
     for (const std::string& text : broken) {
@@ -284,15 +284,35 @@ TEST_F(Refused, AStateTheDialogWillNotShowIsReported) {
 
 TEST(DialogStateFile, NamesItsFormatAndCalculatorAndKeepsTextsByteForByte) {
     DialogState state;
-    state.controls = {{1001, ControlKind::Edit, "M", "1,5 \"x\" ≤ 中"},
-                      {1002, ControlKind::Combo, "concrete", "C30"},
-                      {1003, ControlKind::Radio, "", "", true},
-                      {1004, ControlKind::Check, "", "", false}};
+    state.controls = {{1001, ControlKind::Edit, "M", "1,5 \"x\" ≤ 中", "", false},
+                      {1002, ControlKind::Combo, "concrete", "C30", "C30", false},
+                      {1003, ControlKind::Radio, "", "", "", true},
+                      {1004, ControlKind::Check, "", "", "", false}};
     const std::string file = forms::DialogStateToJson(state, "flexural");
-    EXPECT_NE(file.find("\"format\": 1"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"format\": 2"), std::string::npos) << file;
     EXPECT_NE(file.find("\"calculator\": \"flexural\""), std::string::npos) << file;
     EXPECT_EQ(forms::DialogStateFromJson(file, "flexural"), state);
     EXPECT_FALSE(forms::DialogStateFromJson(file, "shear").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A list is remembered by its entry's key, so a reworded (or translated)
+// entry text opens the same choice.
+TEST(DialogStateLists, AListIsStoredByTheKeyOfItsEntry) {
+    forms::RecordingHost host;
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator("tension");
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<forms::CDialog> dialog = entry->create(&host);
+    dialog->Create();
+    ASSERT_TRUE(dialog->UserSelectText(1092, "小桥、涵洞"));
+    const forms::DialogState state = forms::CaptureState(*dialog);
+    const auto safety = std::find_if(state.controls.begin(), state.controls.end(),
+                                     [](const forms::ControlValue& v) { return v.id == 1092; });
+    ASSERT_NE(safety, state.controls.end());
+    EXPECT_EQ(safety->entry, "class3");
 }
 
 }  // namespace
