@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "forms/description.h"
 #include "forms/hint_tooltip.h"
 
 namespace forms {
@@ -48,6 +49,7 @@ void CDialog::Create() {
         state.visible = (control.style & kHidden) == 0;
         controls_.push_back(std::move(state));
     }
+    LabelControlsWithUnits();
     created_ = true;
     Touch();
     OnInitDialog();
@@ -177,14 +179,36 @@ std::string CDialog::LabelFor(int id) const {
         default:
             return it->text;
     }
+    const int label = CaptionIndexOf(static_cast<size_t>(it - controls_.begin()));
+    return label < 0 ? std::string() : controls_[static_cast<size_t>(label)].text;
+}
+
+int CDialog::CaptionIndexOf(size_t index) const {
     // The caption of an edit box or a list is the label just before it in
-    // the template.
-    while (it != controls_.begin()) {
-        --it;
-        if (it->kind() == ControlKind::Label) return it->text;
-        if (it->kind() != ControlKind::GroupBox) break;
+    // the template (a group box may stand between them).
+    while (index > 0) {
+        --index;
+        if (controls_[index].kind() == ControlKind::Label) return static_cast<int>(index);
+        if (controls_[index].kind() != ControlKind::GroupBox) break;
     }
-    return {};
+    return -1;
+}
+
+void CDialog::LabelControlsWithUnits() {
+    // The table names every quantity with its symbol and unit: the caption
+    // of a box or list that the table describes reads "计算跨径 l (m)"
+    // instead of the template's text. A box without a caption of its own
+    // keeps what it has; a dialog without a table is unchanged.
+    if (description_ == nullptr) return;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        const ControlState& state = controls_[i];
+        if (state.kind() != ControlKind::Edit && state.kind() != ControlKind::Combo) continue;
+        if (state.control->key.empty()) continue;
+        const Quantity* quantity = description_->Find(state.control->key);
+        const int label = CaptionIndexOf(i);
+        if (quantity == nullptr || label < 0) continue;
+        controls_[static_cast<size_t>(label)].text = LabelWithUnit(*quantity);
+    }
 }
 
 // --- the dialog's code -----------------------------------------------------

@@ -135,7 +135,13 @@ public:
     // --- what a user sees ---------------------------------------------------
     const std::vector<ControlState>& Controls() const { return controls_; }
     const ControlState* State(int id) const;
-    std::string LabelFor(int id) const;  // the caption a person reads next to the control
+    // The caption a person reads next to the control; for a box or list that
+    // the description holds, its name, symbol and unit ("计算跨径 l (m)").
+    std::string LabelFor(int id) const;
+    // The index (in Controls()) of the label that captions the box or list
+    // at index: the label just before it, a group box may stand between;
+    // -1 when there is none.
+    int CaptionIndexOf(size_t index) const;
     const CHintToolTip* HintTool() const { return hintTool_; }
     std::optional<FocusRequest> LastFocusRequest() const { return focusRequest_; }
     bool IsEnded() const { return endResult_.has_value(); }
@@ -212,6 +218,7 @@ private:
     // it is handled become the current ones.
     void DeliverUserAction(Notification code, int id);
     void AddLine(const DialogMessage& line);
+    void LabelControlsWithUnits();
     void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;
