@@ -126,10 +126,9 @@ TEST(DescribedReport, JsonGivesSymbolUnitAndNameOfTheTableAndEveryCheck) {
     // The order of the object's fields stays as it was, the checks last.
     std::ostringstream out;
     cli::PrintJsonReport(out, "described", open.dialog, {});
+    const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(out.str());
     std::vector<std::string> keys;
-    for (const auto& item : nlohmann::ordered_json::parse(out.str()).items()) {
-        keys.push_back(item.key());
-    }
+    for (const auto& item : ordered.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"calculator", "caption", "controls", "messages",
                                               "checks"}));
 }
