@@ -40,7 +40,7 @@ public:
     int ShowMessages(const std::vector<forms::DialogMessage>& messages);
 
     // The height the list grows to, in lines of the dialog's font.
-    static constexpr int kMostVisibleLines = 14;
+    static constexpr int kMostVisibleLines = 20;
 
     // What is shown, line by line: the check's text or the message, the
     // whole line as it reads (mark, text, value, clause), and its colour.
