@@ -12,6 +12,16 @@
 namespace shell {
 namespace {
 
+const wxUniChar kNoBreakSpace(0xA0);
+
+// A character of a word or number that a line keeps whole: Latin, Greek and
+// the signs between them ("5.2.9", "2.5m", "γ0·Md", "≤"), and the no-break
+// space that holds a clause or a value together. Chinese characters (from
+// U+2E80 on) are units of their own.
+bool IsWordCharacter(const wxUniChar& c) {
+    return c == kNoBreakSpace || (c != ' ' && c.GetValue() < 0x2E80);
+}
+
 // The toolkit wraps only at spaces, and Chinese text has none: lines break
 // between any two Chinese characters, and before a word or number of Latin
 // characters ("5.2.9", "2.5m") rather than inside it.
@@ -20,8 +30,8 @@ wxString WrapToWidth(const wxString& text, int width, const wxWindow& measurer) 
     for (size_t i = 0; i < text.length();) {
         size_t end = i + 1;
         const wxUniChar c = text[i];
-        if (c.IsAscii() && c != ' ') {
-            while (end < text.length() && text[end].IsAscii() && text[end] != ' ') ++end;
+        if (IsWordCharacter(c)) {
+            while (end < text.length() && IsWordCharacter(text[end])) ++end;
         }
         units.push_back(text.Mid(i, end - i));
         i = end;
@@ -87,13 +97,40 @@ std::string StatusMark(calc::CheckStatus status) {
     return std::string(mark) + " " + calc::StatusText(status);
 }
 
-std::string CheckLineText(const forms::DialogMessage& line) {
-    if (!line.IsCheck()) return line.text;
-    // Two spaces between the parts: a wrapped line breaks between them first.
-    std::string text = StatusMark(line.check.status) + "  " + line.check.text;
+namespace {
+
+// The parts of a check's line; a plain message is one part.
+std::vector<std::string> LineParts(const forms::DialogMessage& line) {
+    if (!line.IsCheck()) return {line.text};
+    std::vector<std::string> parts{StatusMark(line.check.status), line.check.text};
     const std::string value = forms::ValueAgainstLimit(line.check);
-    if (!value.empty()) text += "  " + value;
-    if (!line.check.clause.empty()) text += "  " + line.check.clause;
+    if (!value.empty()) parts.push_back(value);
+    if (!line.check.clause.empty()) parts.push_back(line.check.clause);
+    return parts;
+}
+
+// The line as laid out: the status, the value and the clause each held
+// together by no-break spaces, so a wrapped line breaks between the parts
+// or inside the text, never inside "JTG D62-2004 5.2.9".
+wxString LayoutText(const forms::DialogMessage& line) {
+    const std::vector<std::string> parts = LineParts(line);
+    if (parts.size() == 1) return FromUtf8(parts.front());
+    wxString text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        wxString part = FromUtf8(parts[i]);
+        if (i != 1) part.Replace(" ", wxString(kNoBreakSpace));
+        if (i > 0) text += "  ";
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CheckLineText(const forms::DialogMessage& line) {
+    // Two spaces between the parts, which read apart.
+    std::string text;
+    for (const std::string& part : LineParts(line)) text += (text.empty() ? "" : "  ") + part;
     return text;
 }
 
@@ -114,7 +151,8 @@ int MessageArea::LayOut(int width) {
     for (const ShownLine& shown : shown_) {
         auto* line = new wxStaticText(this, wxID_ANY, wxString(), wxPoint(0, y));
         line->SetForegroundColour(shown.colour);
-        line->SetLabelText(WrapToWidth(FromUtf8(shown.shown), width, *line));
+        line->SetLabelText(WrapToWidth(layoutTexts_[static_cast<size_t>(&shown - shown_.data())],
+                                       width, *line));
         y += line->GetBestSize().y + gap;
         lines_.push_back(line);
     }
@@ -125,10 +163,12 @@ int MessageArea::ShowMessages(const std::vector<forms::DialogMessage>& messages)
     // Freeze: the old lines go and the new ones come in one repaint.
     Freeze();
     shown_.clear();
+    layoutTexts_.clear();
     for (const forms::DialogMessage& message : messages) {
         const wxColour colour = message.IsCheck() ? StatusColour(message.check.status)
                                                   : SeverityColour(message.severity);
         shown_.push_back({message.text, CheckLineText(message), colour});
+        layoutTexts_.push_back(LayoutText(message));
     }
     Scroll(0, 0);
     const int width = GetSize().x;

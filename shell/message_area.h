@@ -9,6 +9,7 @@
 #include <wx/colour.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
+#include <wx/string.h>
 
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ private:
 
     std::vector<wxStaticText*> lines_;
     std::vector<ShownLine> shown_;
+    std::vector<wxString> layoutTexts_;  // shown_ as laid out, before wrapping
 };
 
 }  // namespace shell
