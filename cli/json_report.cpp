@@ -48,7 +48,9 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
             dialog.GetDescription() != nullptr && !state.control->key.empty()
                 ? dialog.GetDescription()->Find(state.control->key)
                 : nullptr;
-        control["label"] = quantity != nullptr ? quantity->label : dialog.LabelFor(state.id());
+        control["label"] = quantity != nullptr && !quantity->label.empty()
+                               ? quantity->label
+                               : dialog.LabelFor(state.id());
         if (quantity != nullptr) {
             control["symbol"] = quantity->symbol;
             control["unit"] = quantity->unit;
