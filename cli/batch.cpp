@@ -129,7 +129,7 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
         for (size_t i = 0; i < columnNames.size(); ++i) {
             line += (i ? "," : "") + CsvField(columnNames[i]);
         }
-        spool.Write(line + ",messages\n");
+        spool.Write(line + ",messages,checks\n");
     }
 
     std::vector<std::string> row;
@@ -167,7 +167,8 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
         line.clear();
         for (size_t c = 0; c < header.size(); ++c) line += (c ? "," : "") + CsvField(row[c]);
         for (int id : resultIds) line += ',' + CsvField(dialog->GetDlgItemText(id));
-        line += ',' + CsvField(JoinMessages(host.MessageTexts())) + '\n';
+        line += ',' + CsvField(JoinMessages(host.MessageTexts()));
+        line += ',' + CsvField(FailedCheckKeys(*dialog)) + '\n';
         spool.Write(line);
     }
     if (reader.Error()) return errors.Report(*reader.Error());

@@ -1,11 +1,36 @@
 // The JSON report; kept apart because nlohmann/json is heavy to compile.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/report.h"
+#include "forms/description.h"
 
 namespace cli {
 namespace {
+
+// A number, or null where the check has none.
+nlohmann::ordered_json NumberOrNull(double value) {
+    if (std::isnan(value)) return nullptr;
+    return value;
+}
+
+nlohmann::ordered_json ChecksArray(const forms::CDialog& dialog) {
+    nlohmann::ordered_json checks = nlohmann::ordered_json::array();
+    for (const forms::DialogMessage& line : dialog.Messages()) {
+        const calc::Check check = line.AsCheck();
+        nlohmann::ordered_json entry;
+        entry["key"] = check.key;
+        entry["clause"] = check.clause;
+        entry["status"] = calc::StatusKey(check.status);
+        entry["text"] = check.text;
+        entry["value"] = NumberOrNull(check.value);
+        entry["limit"] = NumberOrNull(check.limit);
+        entry["unit"] = check.unit;
+        checks.push_back(std::move(entry));
+    }
+    return checks;
+}
 
 nlohmann::ordered_json ReportObject(const std::string& calculatorName,
                                     const forms::CDialog& dialog,
@@ -17,7 +42,18 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
         nlohmann::ordered_json control;
         control["kind"] = KindName(state.kind());
         if (!state.control->key.empty()) control["key"] = state.control->key;
+        // The caption a person reads next to the control (as the text report
+        // gives it, with the symbol and unit of a described quantity, which
+        // follow apart too).
+        const forms::Quantity* quantity =
+            dialog.GetDescription() != nullptr && !state.control->key.empty()
+                ? dialog.GetDescription()->Find(state.control->key)
+                : nullptr;
         control["label"] = dialog.LabelFor(state.id());
+        if (quantity != nullptr) {
+            control["symbol"] = quantity->symbol;
+            control["unit"] = quantity->unit;
+        }
         control["text"] = state.text;
         control["enabled"] = state.enabled;
         control["visible"] = state.visible;
@@ -36,6 +72,7 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
     report["caption"] = dialog.GetTemplate().caption;
     report["controls"] = std::move(controls);
     report["messages"] = messages;
+    report["checks"] = ChecksArray(dialog);
     return report;
 }
 

@@ -3,8 +3,19 @@
 #include <ostream>
 
 #include "cli/escape.h"
+#include "forms/check_text.h"
 
 namespace cli {
+
+std::string FailedCheckKeys(const forms::CDialog& dialog) {
+    std::string keys;
+    for (const forms::DialogMessage& line : dialog.Messages()) {
+        if (!line.IsCheck() || line.check.status != calc::CheckStatus::Fail) continue;
+        if (!keys.empty()) keys += ' ';
+        keys += line.check.key;
+    }
+    return keys;
+}
 
 const char* KindName(forms::ControlKind kind) {
     switch (kind) {
@@ -33,6 +44,13 @@ void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
         if (state.checked) flags += " checked";
         if (!flags.empty()) out << "\t[" << flags.substr(1) << ']';
         out << '\n';
+    }
+    for (const forms::DialogMessage& line : dialog.Messages()) {
+        const calc::Check check = line.AsCheck();
+        out << "check\t" << calc::StatusKey(check.status) << '\t' << EscapeControls(check.key)
+            << '\t' << EscapeControls(check.text) << '\t'
+            << EscapeControls(forms::ValueAgainstLimit(check)) << '\t'
+            << EscapeControls(check.clause) << '\n';
     }
     for (const std::string& message : messages) out << "message\t" << EscapeControls(message) << '\n';
 }

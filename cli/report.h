@@ -13,13 +13,20 @@ namespace cli {
 const char* KindName(forms::ControlKind kind);
 
 // Every control with an id: one line each (id, key, label, text, and the
-// flags disabled / hidden / checked), then the messages shown, in order.
+// flags disabled / hidden / checked), then the dialog's checks, one line each
+// ("check", status key, check key, text, value against limit, clause), then
+// the messages shown, in order.
 // Control characters in the texts are escaped (see EscapeControls), so every
 // line is a control or a message.
 void PrintTextReport(std::ostream& out, const forms::CDialog& dialog,
                      const std::vector<std::string>& messages);
 
-// The same as one JSON object.
+// The keys of the dialog's failed checks, separated by spaces, in the order
+// of its check list.
+std::string FailedCheckKeys(const forms::CDialog& dialog);
+
+// The same as one JSON object: the controls (a described quantity with its
+// symbol and unit, and its name as "label"), the messages and the checks.
 void PrintJsonReport(std::ostream& out, const std::string& calculatorName,
                      const forms::CDialog& dialog, const std::vector<std::string>& messages);
 

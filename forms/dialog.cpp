@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "forms/description.h"
 #include "forms/hint_tooltip.h"
 
 namespace forms {
@@ -48,6 +49,7 @@ void CDialog::Create() {
         state.visible = (control.style & kHidden) == 0;
         controls_.push_back(std::move(state));
     }
+    LabelControlsWithUnits();
     created_ = true;
     Touch();
     OnInitDialog();
@@ -177,14 +179,64 @@ std::string CDialog::LabelFor(int id) const {
         default:
             return it->text;
     }
+    const int label = CaptionIndexOf(static_cast<size_t>(it - controls_.begin()));
+    return label < 0 ? std::string() : controls_[static_cast<size_t>(label)].text;
+}
+
+int CDialog::CaptionIndexOf(size_t index) const {
     // The caption of an edit box or a list is the label just before it in
-    // the template.
-    while (it != controls_.begin()) {
-        --it;
-        if (it->kind() == ControlKind::Label) return it->text;
-        if (it->kind() != ControlKind::GroupBox) break;
+    // the template (a group box may stand between them).
+    while (index > 0) {
+        --index;
+        if (controls_[index].kind() == ControlKind::Label) return static_cast<int>(index);
+        if (controls_[index].kind() != ControlKind::GroupBox) break;
     }
-    return {};
+    return -1;
+}
+
+void CDialog::LabelControlsWithUnits() {
+    // The table names every quantity with its symbol and unit: the caption
+    // of a box or list that the table describes reads "计算跨径 l (m)"
+    // instead of the template's text. A box without a caption of its own
+    // keeps what it has; a dialog without a table is unchanged.
+    if (description_ == nullptr) return;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        const int label = CaptionIndexOf(i);
+        if (const Quantity* quantity = CaptionedQuantity(i); quantity != nullptr && label >= 0) {
+            controls_[static_cast<size_t>(label)].text = LabelWithUnit(*quantity);
+        }
+    }
+}
+
+const Quantity* CDialog::CaptionedQuantity(size_t index) const {
+    if (description_ == nullptr) return nullptr;
+    const ControlState& state = controls_[index];
+    if (state.kind() != ControlKind::Edit && state.kind() != ControlKind::Combo) return nullptr;
+    if (state.control->key.empty()) return nullptr;
+    const Quantity* quantity = description_->Find(state.control->key);
+    // A list that picks a grade or a class has no unit of its own: its
+    // caption stays the template's (a list of diameters reads "d (mm)").
+    if (quantity == nullptr || (state.kind() == ControlKind::Combo && quantity->unit.empty())) {
+        return nullptr;
+    }
+    return quantity;
+}
+
+std::string CDialog::CaptionWithUnit(int labelId, const std::string& text) const {
+    // A caption that the dialog's code rewrites (a width that becomes a
+    // diameter) keeps the symbol and unit of the quantity it names, unless
+    // the new text states its own.
+    if (text.find('(') != std::string::npos) return text;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        const int label = CaptionIndexOf(i);
+        if (label < 0 || controls_[static_cast<size_t>(label)].id() != labelId) continue;
+        if (const Quantity* quantity = CaptionedQuantity(i)) {
+            Quantity renamed = *quantity;
+            renamed.label = text;
+            return LabelWithUnit(renamed);
+        }
+    }
+    return text;
 }
 
 // --- the dialog's code -----------------------------------------------------
@@ -204,7 +256,8 @@ std::string CDialog::GetDlgItemText(int id) const {
 void CDialog::SetDlgItemText(int id, const std::string& text) {
     ControlState* state = MutableState(id);
     if (state == nullptr) return;
-    state->text = text;
+    state->text = state->kind() == ControlKind::Label && id != IDC_STATIC ? CaptionWithUnit(id, text)
+                                                                          : text;
     if (state->kind() == ControlKind::Combo) {
         state->currentSelection = FindStringExact(id, text);
     }

@@ -87,6 +87,7 @@ MessageSeverity SeverityOf(calc::CheckStatus status);
 class CDialog;
 class CHintToolTip;
 struct Description;
+struct Quantity;
 
 class CDataExchange {
 public:
@@ -136,7 +137,19 @@ public:
     // --- what a user sees ---------------------------------------------------
     const std::vector<ControlState>& Controls() const { return controls_; }
     const ControlState* State(int id) const;
-    std::string LabelFor(int id) const;  // the caption a person reads next to the control
+    // The caption a person reads next to the control; for a box or list that
+    // the description holds, its name, symbol and unit ("计算跨径 l (m)").
+    std::string LabelFor(int id) const;
+    // The index (in Controls()) of the label that captions the box or list
+    // at index: the label just before it, a group box may stand between;
+    // -1 when there is none.
+    int CaptionIndexOf(size_t index) const;
+    // The quantity of the table whose caption the control at index is the
+    // box or list of; nullptr when its caption keeps the template's text.
+    const Quantity* CaptionedQuantity(size_t index) const;
+    // A caption text as the label labelId shows it: with the symbol and unit
+    // of the quantity it names.
+    std::string CaptionWithUnit(int labelId, const std::string& text) const;
     const CHintToolTip* HintTool() const { return hintTool_; }
     std::optional<FocusRequest> LastFocusRequest() const { return focusRequest_; }
     bool IsEnded() const { return endResult_.has_value(); }
@@ -217,6 +230,7 @@ private:
     // it is handled become the current ones.
     void DeliverUserAction(Notification code, int id);
     void AddLine(const DialogMessage& line);
+    void LabelControlsWithUnits();
     void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;

@@ -31,9 +31,9 @@ inline constexpr int IDC_SHORT_SIDE_LABEL = 1017;  // label of 1145, renamed by 
 // Labels of the two dimension boxes, set by the section kind.
 inline constexpr char kLabelLongSide[] = "长边长度";
 inline constexpr char kLabelShortSide[] = "短边长度";
-inline constexpr char kLabelRadius[] = "半径";
-inline constexpr char kLabelArea[] = "曲面面积";
-inline constexpr char kLabelGyration[] = "回旋半径";
+inline constexpr char kLabelRadius[] = "半径 r (m)";
+inline constexpr char kLabelArea[] = "曲面面积 A (m²)";
+inline constexpr char kLabelGyration[] = "回旋半径 i (m)";
 
 const forms::DialogTemplate& Template();
 

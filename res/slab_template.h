@@ -29,8 +29,8 @@ inline constexpr int IDC_LABEL_D = 1018;
 inline constexpr int IDC_LABEL_X = 1019;
 
 // Texts of the x label by position.
-inline constexpr const char* kLabelXFromSupport = "距支点距离x";
-inline constexpr const char* kLabelXFromBottomSlab = "距底板边距x";
+inline constexpr const char* kLabelXFromSupport = "距支点距离";
+inline constexpr const char* kLabelXFromBottomSlab = "距底板边距";
 // Warning when the cantilever distance c exceeds 2.5 m.
 inline constexpr const char* kMessageCantilever = "C值已超过2.5m!";
 // The same check when c stays within 2.5 m.

@@ -98,6 +98,7 @@ FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
     SetClientSize(ConvertDialogToPixels(
         wxSize(model_.GetTemplate().width, model_.GetTemplate().height)));
     CreateWidgets();
+    MoveColumnsClearOfCaptions();
     FitToChildren();
     CreateDefaultsButton();
     CreateMessageArea();
@@ -210,6 +211,52 @@ void FormView::CreateWidgets() {
         BindEvents(widget, state);
     }
     ApplyHints();
+}
+
+void FormView::MoveColumnsClearOfCaptions() {
+    const auto& controls = model_.Controls();
+    const int gap = ConvertDialogToPixels(wxSize(2, 0)).x;
+    // Each round clears the leftmost caption that runs into its box; moving
+    // things right never brings a caption and its box closer, so the rounds
+    // end (at most one per control).
+    for (size_t round = 0; round < controls.size(); ++round) {
+        int boundary = 0;
+        int shift = 0;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].kind() != ControlKind::Edit && controls[i].kind() != ControlKind::Combo) {
+                continue;
+            }
+            const int caption = model_.CaptionIndexOf(i);
+            if (caption < 0 || widgets_[i] == nullptr ||
+                widgets_[static_cast<size_t>(caption)] == nullptr) {
+                continue;
+            }
+            const wxRect box = widgets_[i]->GetRect();
+            const wxRect label = widgets_[static_cast<size_t>(caption)]->GetRect();
+            // Only a caption beside its box, on the same row.
+            const bool sameRow = label.y < box.GetBottom() && box.y < label.GetBottom();
+            if (!sameRow || label.x >= box.x) continue;
+            const int overlap = label.x + label.width + gap - box.x;
+            if (overlap > 0 && (shift == 0 || box.x < boundary)) {
+                boundary = box.x;
+                shift = overlap;
+            }
+        }
+        if (shift == 0) return;
+        for (size_t i = 0; i < widgets_.size(); ++i) {
+            wxWindow* widget = widgets_[i];
+            if (widget == nullptr) continue;
+            wxRect rect = widget->GetRect();
+            if (rect.x >= boundary) {
+                rect.x += shift;
+            } else if (controls[i].kind() == ControlKind::GroupBox && rect.GetRight() >= boundary) {
+                rect.width += shift;  // a frame across the moved column widens with it
+            } else {
+                continue;
+            }
+            widget->SetSize(rect);
+        }
+    }
 }
 
 void FormView::FitToChildren() {
@@ -389,8 +436,11 @@ void FormView::SyncFromModel() {
 }
 
 void FormView::CreateMessageArea() {
-    // Every calculator has one, under everything else, across the window.
-    if (modeless_ || dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) == nullptr) return;
+    // Every calculator has one (a dialog with a table of quantities is one),
+    // under everything else, across the window.
+    const bool calculator = dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) != nullptr ||
+                            model_.GetDescription() != nullptr;
+    if (modeless_ || !calculator) return;
     const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
     const wxSize client = GetClientSize();
     messageArea_ = new MessageArea(this, wxPoint(margin.x, client.y - margin.y / 2),

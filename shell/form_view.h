@@ -6,8 +6,9 @@
 // (typing, selecting, clicking); after each action the model's state is copied
 // back into the widgets without raising events, a text only where it differs,
 // so the box being typed in keeps its caret. A calculator's window shows the
-// model's current messages in a message line under its results, and a
-// button "默认值" that gives it back the inputs of a fresh calculator.
+// model's current lines (its checks and messages) in a check list under its
+// results, and a button "默认值" that gives it back the inputs of a fresh
+// calculator.
 //
 // A modal run disables the other windows and runs a wx event loop, not the
 // toolkit's own modal run: that (a GTK grab) would keep every input from
@@ -68,6 +69,10 @@ private:
     void SyncControl(size_t index);
     void SetPicture(size_t index);
     void FitToChildren();
+    // Captions longer than the template foresees (a unit added, a wider
+    // font) would run into the box they caption: that box's column, and
+    // everything right of it, moves right until each caption keeps clear.
+    void MoveColumnsClearOfCaptions();
     void BindEvents(wxWindow* widget, const forms::ControlState& state);
     void AfterUserAction();
     void OnCharHook(wxKeyEvent& event);

@@ -108,7 +108,7 @@ TEST_F(NegMomentView, ShowsChineseCaptionAndLabels) {
     bool foundLabel = false;
     for (wxWindow* child : view->GetChildren()) {
         if (auto* label = dynamic_cast<wxStaticText*>(child)) {
-            if (shell::ToUtf8(label->GetLabelText()) == "折减前弯矩") foundLabel = true;
+            if (shell::ToUtf8(label->GetLabelText()) == "折减前弯矩 M (kN·m)") foundLabel = true;
         }
     }
     EXPECT_TRUE(foundLabel);

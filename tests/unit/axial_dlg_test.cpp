@@ -56,13 +56,13 @@ TEST_F(AxialDialog, OpensWithDefaultsAndLists) {
     for (int id : {IDC_PHI, IDC_BAR_COUNT, IDC_COVER, IDC_COVER_LABEL}) {
         EXPECT_FALSE(dialog.IsWindowEnabled(id)) << id;
     }
-    EXPECT_EQ(dialog.LabelFor(IDC_COVER), "保护层厚度");
-    EXPECT_EQ(dialog.LabelFor(IDC_SHORT_SIDE), "短边长度");
-    EXPECT_EQ(dialog.LabelFor(IDC_LONG_SIDE), "长边长度");
-    EXPECT_EQ(dialog.LabelFor(IDC_PHI), "稳定系数φ");
-    EXPECT_EQ(dialog.LabelFor(IDC_FORCE), "轴    力");
-    EXPECT_EQ(dialog.LabelFor(IDC_BAR_COUNT), "纵筋根数");
-    EXPECT_EQ(dialog.LabelFor(IDC_SPIRAL_PITCH), "螺旋筋间距");
+    EXPECT_EQ(dialog.LabelFor(IDC_COVER), "保护层厚度 c (m)");
+    EXPECT_EQ(dialog.LabelFor(IDC_SHORT_SIDE), "短边长度 b (m)");
+    EXPECT_EQ(dialog.LabelFor(IDC_LONG_SIDE), "长边长度 h (m)");
+    EXPECT_EQ(dialog.LabelFor(IDC_PHI), "稳定系数 φ");
+    EXPECT_EQ(dialog.LabelFor(IDC_FORCE), "轴力 Nd (kN)");
+    EXPECT_EQ(dialog.LabelFor(IDC_BAR_COUNT), "纵筋根数 n");
+    EXPECT_EQ(dialog.LabelFor(IDC_SPIRAL_PITCH), "螺旋筋间距 s (m)");
 
     const Texts steels = {"R235", "HRB335", "HRB400", "KL400"};
     const Texts diameters = {"6",  "8",  "10", "12", "14", "16", "18",
@@ -81,9 +81,9 @@ TEST_F(AxialDialog, OpensWithDefaultsAndLists) {
           "C75", "C80"},
          "C30"},
         {IDC_LONG_STEEL, "纵向筋类型", steels, "HRB335"},
-        {IDC_LONG_DIAMETER, "纵向筋直径", diameters, "18"},
+        {IDC_LONG_DIAMETER, "纵向筋直径 d (mm)", diameters, "18"},
         {IDC_SPIRAL_STEEL, "间接筋类型", steels, "R235"},
-        {IDC_SPIRAL_DIAMETER, "间接筋直径", diameters, "8"},
+        {IDC_SPIRAL_DIAMETER, "间接筋直径 ds (mm)", diameters, "8"},
     };
     for (const auto& list : lists) {
         EXPECT_EQ(dialog.LabelFor(list.id), list.label);
@@ -180,10 +180,10 @@ TEST_F(AxialDialog, SectionKindRelabelsAndEnables) {
     };
     // Circle leaves label 1016 as it was: "曲面面积" after the curve.
     const Expected sequence[] = {
-        {IDC_CIRCLE, "长边长度", "半径", true, false},
-        {IDC_CURVE, "曲面面积", "回旋半径", false, true},
-        {IDC_CIRCLE, "曲面面积", "半径", true, false},
-        {IDC_RECT, "长边长度", "短边长度", false, true},
+        {IDC_CIRCLE, "长边长度 h (m)", "半径 r (m)", true, false},
+        {IDC_CURVE, "曲面面积 A (m²)", "回旋半径 i (m)", false, true},
+        {IDC_CIRCLE, "曲面面积 A (m²)", "半径 r (m)", true, false},
+        {IDC_RECT, "长边长度 h (m)", "短边长度 b (m)", false, true},
     };
     for (const Expected& e : sequence) {
         Do({e.radio, ""});

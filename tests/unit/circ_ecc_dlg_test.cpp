@@ -70,8 +70,8 @@ TEST_F(CircEccDialog, OpensWithDefaultsAndComputedResults) {
     }
     EXPECT_TRUE(dialog.IsWindowEnabled(IDC_RATIO));
     EXPECT_TRUE(dialog.IsWindowEnabled(IDC_BAR_COUNT));
-    EXPECT_EQ(dialog.LabelFor(IDC_RATIO), "配筋率%");
-    EXPECT_EQ(dialog.LabelFor(IDC_BAR_COUNT), "钢筋根数");
+    EXPECT_EQ(dialog.LabelFor(IDC_RATIO), "配筋率 ρ");
+    EXPECT_EQ(dialog.LabelFor(IDC_BAR_COUNT), "钢筋根数 n");
 
     const forms::CHintToolTip* hints = dialog.HintTool();
     ASSERT_NE(hints, nullptr);

@@ -64,9 +64,9 @@ TEST(CliBatch, ReadsWhatSpreadsheetsWrite) {
     const auto run = RunBatchOf("negmoment", "\xEF\xBB\xBFR,M\r\n5000,2350\r\n\r\n800,1000");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "R,M,b,h,Me,messages\n"
-              "5000,2350,0.2,0.3,2115,\n"
-              "800,1000,0.2,0.3,920,\n");
+              "R,M,b,h,Me,messages,checks\n"
+              "5000,2350,0.2,0.3,2115,,\n"
+              "800,1000,0.2,0.3,920,,\n");
     // A header cell may start with a character whose encoding starts as the
     // mark does (U+FF32 is EF BC B2): it is not taken for one.
     EXPECT_NE(RunBatchOf("negmoment", "\xEF\xBC\xB2\n1\n").err.find("'\xEF\xBC\xB2'"),
@@ -76,17 +76,17 @@ TEST(CliBatch, ReadsWhatSpreadsheetsWrite) {
 TEST(CliBatch, HeaderNamesTheControlsByTheirKeys) {
     const auto run = RunBatchOf("negmoment", "1076,M\n5000,2350\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "R,M,b,h,Me,messages\n5000,2350,0.2,0.3,2115,\n");
+    EXPECT_EQ(run.out, "R,M,b,h,Me,messages,checks\n5000,2350,0.2,0.3,2115,,\n");
 }
 
 TEST(CliBatch, EmptyAndUnreadableCellsAreTypedAsAUserWouldType) {
     const auto run = RunBatchOf("negmoment", "R,M\n\"\",2350\nabc,2350\n12abc,2350\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "R,M,b,h,Me,messages\n"
-              ",2350,0.2,0.3,2350,\n"         // an empty box reads as 0
-              "abc,2350,0.2,0.3,2350,\n"      // so does a text that is no number
-              "12abc,2350,0.2,0.3,2349,\n");  // the number it starts with: R = 12
+              "R,M,b,h,Me,messages,checks\n"
+              ",2350,0.2,0.3,2350,,\n"         // an empty box reads as 0
+              "abc,2350,0.2,0.3,2350,,\n"      // so does a text that is no number
+              "12abc,2350,0.2,0.3,2349,,\n");  // the number it starts with: R = 12
 }
 
 TEST(CliBatch, JsonPrintsOneReportPerRow) {

@@ -55,7 +55,7 @@ TEST(CliOutput, ControlCharactersInAValueCannotForgeALine) {
     const auto run = RunCli({"negmoment", "R=5\nmessage\tforged"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find("\nmessage"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("1076\tR\t支反力\t5\\nmessage\\tforged\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1076\tR\t支反力 R (kN)\t5\\nmessage\\tforged\n"), std::string::npos) << run.out;
     // A backslash is escaped too, so the escapes read back unambiguously;
     // C1 controls (here U+009B, a terminal's CSI) as well.
     EXPECT_NE(RunCli({"negmoment", "R=5\\n\xC2\x9B"}).out.find("\t5\\\\n\\u009b\n"),

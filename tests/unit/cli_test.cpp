@@ -50,8 +50,8 @@ TEST(Cli, JsonReportHasEveryControlWithItsState) {
 TEST(Cli, TextReportIsOneLinePerControl) {
     const auto run = RunCli({"negmoment", "R=800"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("1076\tR\t支反力\t800\n"), std::string::npos);
-    EXPECT_NE(run.out.find("1079\tMe\t折减后弯矩\t2270\t[disabled]\n"), std::string::npos);
+    EXPECT_NE(run.out.find("1076\tR\t支反力 R (kN)\t800\n"), std::string::npos);
+    EXPECT_NE(run.out.find("1079\tMe\t折减后弯矩 Me (kN·m)\t2270\t[disabled]\n"), std::string::npos);
 }
 
 TEST(Cli, MistakesPrintOneLineOnStderrAndNothingElse) {
@@ -139,10 +139,10 @@ TEST(Cli, BatchRunsEachRowFromTheDefaults) {
     std::remove(path.c_str());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "R,M,b,h,Me,messages\n"  // the controls' keys
-              "5000,2350,0.2,0.3,2115,\n"
-              ",1000,0.2,0.3,1000,\n"      // an empty cell clears the box: R = 0
-              "\"1300,5\",2350,0.2,0.3,2220,\n");  // "1300,5" reads as 1300
+              "R,M,b,h,Me,messages,checks\n"  // the controls' keys
+              "5000,2350,0.2,0.3,2115,,\n"
+              ",1000,0.2,0.3,1000,,\n"      // an empty cell clears the box: R = 0
+              "\"1300,5\",2350,0.2,0.3,2220,,\n");  // "1300,5" reads as 1300
 }
 
 TEST(Cli, BatchWithAnUnknownColumnFails) {

@@ -73,8 +73,8 @@ TEST_F(RectEccDialog, OpensWithTheDefaultsComputed) {
     for (int id : {IDC_BF, IDC_HF, IDC_LABEL_BF, IDC_LABEL_HF}) {
         EXPECT_FALSE(dialog.IsWindowEnabled(id)) << id;
     }
-    EXPECT_EQ(dialog.LabelFor(IDC_B), "截面宽度");
-    EXPECT_EQ(dialog.LabelFor(IDC_H), "截面高度");
+    EXPECT_EQ(dialog.LabelFor(IDC_B), "截面宽度 b (m)");
+    EXPECT_EQ(dialog.LabelFor(IDC_H), "截面高度 h (m)");
     for (int id : {IDC_X, IDC_TYPE, IDC_AS_PRIME_AREA, IDC_AS_AREA, IDC_W}) {
         EXPECT_FALSE(dialog.IsWindowEnabled(id)) << id;
     }
@@ -220,8 +220,8 @@ TEST_F(RectEccDialog, NonRectangularSection) {
     for (int id : {IDC_BF, IDC_HF, IDC_LABEL_BF, IDC_LABEL_HF}) {
         EXPECT_TRUE(dialog.IsWindowEnabled(id)) << id;
     }
-    EXPECT_EQ(dialog.LabelFor(IDC_B), "受拉区宽度");
-    EXPECT_EQ(dialog.LabelFor(IDC_H), "截面总高度");
+    EXPECT_EQ(dialog.LabelFor(IDC_B), "受拉区宽度 b (m)");
+    EXPECT_EQ(dialog.LabelFor(IDC_H), "截面总高度 h (m)");
     // b'f = 1.5, h'f = 0.4: neither trial holds. The crack check measures ys
     // from the centroid of the T (0.315; mid-height would give W = 0.153).
     EXPECT_EQ(Shown(), (Results{"0.220", "大小偏心", "0.00152", "6", "0.00152", "5", "0.299"}));
@@ -238,7 +238,7 @@ TEST_F(RectEccDialog, NonRectangularSection) {
     EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_ASYMMETRIC));
     EXPECT_FALSE(dialog.IsWindowEnabled(IDC_BF));
     EXPECT_EQ(Text(IDC_BF), "1.5");
-    EXPECT_EQ(dialog.LabelFor(IDC_B), "截面宽度");
+    EXPECT_EQ(dialog.LabelFor(IDC_B), "截面宽度 b (m)");
     EXPECT_EQ(Shown(), kDefaults);
 }
 

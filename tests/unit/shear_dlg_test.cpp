@@ -103,8 +103,8 @@ TEST_F(ShearDialog, OpensWithDefaultsListsAndHints) {
     for (int label : {IDC_SHARE_LABEL, IDC_WIDTH_LABEL, IDC_LONG_BARS_LABEL}) {
         EXPECT_TRUE(dialog.State(label)->control->style & forms::kNotify);
     }
-    EXPECT_EQ(dialog.LabelFor(IDC_SHARE), "箍筋承载比例%");
-    EXPECT_EQ(dialog.LabelFor(IDC_BENT_BARS), "弯起钢筋根数");
+    EXPECT_EQ(dialog.LabelFor(IDC_SHARE), "箍筋承载比例 ξs (%)");
+    EXPECT_EQ(dialog.LabelFor(IDC_BENT_BARS), "弯起钢筋根数 nb");
     EXPECT_TRUE(host.MessageTexts().empty());
 }
 

@@ -36,7 +36,7 @@ TEST(SlabCli, CantileverBeyondTheLimitWarnsOnce) {
     const auto report = RunJson({"1011", "1009=2.3"});
     EXPECT_EQ(report["messages"], nlohmann::json::array({"C值已超过2.5m!"}));
     EXPECT_EQ(Text(report, "1008"), "5.80");
-    EXPECT_EQ(report["controls"]["1009"]["label"].get<std::string>(), "距底板边距x");
+    EXPECT_EQ(report["controls"]["1009"]["label"].get<std::string>(), "距底板边距 x (m)");
 }
 
 TEST(SlabCli, CantileverOnTheLimitAsTypedIsSilent) {

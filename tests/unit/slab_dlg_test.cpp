@@ -153,9 +153,9 @@ struct PositionCase {
 
 TEST_F(SlabDialog, EachPositionEnablesItsInputsAndNamesX) {
     const PositionCase cases[] = {
-        {IDC_SUPPORT, false, true, true, "距支点距离x"},
-        {IDC_CANTILEVER, false, false, true, "距底板边距x"},
-        {IDC_MIDDLE, true, false, false, "距支点距离x"},
+        {IDC_SUPPORT, false, true, true, "距支点距离 x (m)"},
+        {IDC_CANTILEVER, false, false, true, "距底板边距 x (m)"},
+        {IDC_MIDDLE, true, false, false, "距支点距离 x (m)"},
     };
     auto check = [this](const PositionCase& c) {
         SCOPED_TRACE(c.radio);
@@ -170,7 +170,7 @@ TEST_F(SlabDialog, EachPositionEnablesItsInputsAndNamesX) {
         EXPECT_EQ(dialog.LabelFor(IDC_X), c.xLabel);
         for (int id : {IDC_H, IDC_LABEL_H, IDC_B1, IDC_A1}) EXPECT_TRUE(dialog.IsWindowEnabled(id));
     };
-    check(PositionCase{IDC_MIDDLE, true, false, false, "距支点距离x"});  // as opened
+    check(PositionCase{IDC_MIDDLE, true, false, false, "距支点距离 x (m)"});  // as opened
     for (const PositionCase& c : cases) {
         ASSERT_TRUE(dialog.UserClick(c.radio));
         EXPECT_TRUE(dialog.IsDlgButtonChecked(c.radio));

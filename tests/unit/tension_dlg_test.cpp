@@ -123,10 +123,10 @@ TEST_F(TensionDialog, AxialTensionDisablesTheMomentAndTheAsymmetricChoice) {
     EXPECT_FALSE(dialog.IsWindowEnabled(IDC_ASYMMETRIC));
     EXPECT_FALSE(dialog.IsWindowEnabled(IDC_MOMENT));
     // the moment's own label goes with it; the axial force's label stays
-    EXPECT_EQ(dialog.LabelFor(IDC_MOMENT), "组合弯矩");
+    EXPECT_EQ(dialog.LabelFor(IDC_MOMENT), "组合弯矩 Md (kN·m)");
     EXPECT_FALSE(dialog.IsWindowEnabled(IDC_MOMENT_LABEL));
-    ASSERT_NE(LabelWithText("组合轴力"), nullptr);
-    EXPECT_TRUE(LabelWithText("组合轴力")->enabled);
+    ASSERT_NE(LabelWithText("组合轴力 Nd (kN)"), nullptr);
+    EXPECT_TRUE(LabelWithText("组合轴力 Nd (kN)")->enabled);
     EXPECT_FALSE(dialog.UserClick(IDC_ASYMMETRIC));
     EXPECT_FALSE(dialog.UserSetText(IDC_MOMENT, "5000"));
 

@@ -1,11 +1,14 @@
 // Opens one calculator's window by its command-line name and applies
 // actions as trelvan-calc does, for looking at it (screenshots, layout work):
 //   trelvan_preview NAME [ACTION ...]
+// NAME "described" opens the small test dialog with a table of quantities
+// (captions with units, a check of every status).
 #include <wx/app.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "../../unit/described_test_dialog.h"
 #include "cli/actions.h"
 #include "dialogs/registry.h"
 #include "shell/form_view.h"
@@ -18,10 +21,14 @@ public:
             std::fprintf(stderr, "usage: trelvan_preview NAME [ACTION ...]\n");
             return false;
         }
-        const dialogs::CalculatorEntry* entry =
-            dialogs::FindCalculator(std::string(argv[1].utf8_str()));
-        if (entry == nullptr) return false;
-        model_ = entry->create(&shell::DialogHostInstance());
+        const std::string name(argv[1].utf8_str());
+        if (name == "described") {
+            model_ = std::make_unique<described_test::DescribedDlg>(&shell::DialogHostInstance());
+        } else {
+            const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(name);
+            if (entry == nullptr) return false;
+            model_ = entry->create(&shell::DialogHostInstance());
+        }
         model_->Create();
         for (int i = 2; i < argc; ++i) {
             cli::ApplyAction(*model_, cli::ParseAction(std::string(argv[i].utf8_str())));
