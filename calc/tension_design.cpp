@@ -20,7 +20,7 @@ std::optional<int> Bars(double area, double d) {
 CTensionDesign::CTensionDesign() : steel("HRB335") {}
 
 void CTensionDesign::SetCompBarCount(int count) {
-    Asc = count * dc * dc * 7.853981633974475e-7;
+    Asc = count * BarArea(dc);
 }
 
 void CTensionDesign::Design() {

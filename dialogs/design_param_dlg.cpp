@@ -3,6 +3,7 @@
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "res/design_param_description.h"
 #include "res/design_param_template.h"
 
 namespace dialogs {
@@ -20,7 +21,7 @@ const forms::MessageMap<CDesignParamDlg> CDesignParamDlg::messageMap = {
 };
 
 CDesignParamDlg::CDesignParamDlg(forms::DialogHost* host)
-    : CDialog(res::design_param::Template(), host),
+    : CDialog(res::design_param::Template(), host, &res::design_param::Description()),
       // The values of C15, the first concrete grade, in the concrete formats.
       m_strModulus("22000"),
       m_strShearModulus("8800"),
@@ -73,7 +74,7 @@ void CDesignParamDlg::OnRadioConcrete() {
     EnableLabels({IDC_LABEL_TENSILE_STD, IDC_LABEL_COMPRESS_STD, IDC_LABEL_TENSILE_DESIGN,
                   IDC_LABEL_COMPRESS_DESIGN, IDC_LABEL_MODULUS, IDC_LABEL_SHEAR_MODULUS},
                  true);
-    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kCompressStdText);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, LabelOf("fck"));
     ShowConcrete();
     m_nMode = kConcrete;
     UpdateData(false);
@@ -87,7 +88,7 @@ void CDesignParamDlg::OnRadioSteel() {
                   IDC_LABEL_MODULUS},
                  true);
     EnableLabels({IDC_LABEL_COMPRESS_STD, IDC_LABEL_SHEAR_MODULUS}, false);
-    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kCompressStdText);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, LabelOf("fck"));
     ShowSteel();
     m_nMode = kSteel;
     UpdateData(false);
@@ -102,7 +103,7 @@ void CDesignParamDlg::OnRadioXib() {
                   IDC_LABEL_MODULUS, IDC_LABEL_SHEAR_MODULUS},
                  false);
     EnableWindow(IDC_LABEL_COMPRESS_STD, true);
-    SetDlgItemText(IDC_LABEL_COMPRESS_STD, kXibText);
+    SetDlgItemText(IDC_LABEL_COMPRESS_STD, LabelOf("xib"));
     ShowXib();
     m_nMode = kXib;
     UpdateData(false);
@@ -137,12 +138,12 @@ void CDesignParamDlg::OnSelchangeStrength() {
 void CDesignParamDlg::ShowConcrete() {
     const std::string grade = m_cbConcrete.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
-    m_strTensileStd = forms::Format("%0.2f", m_lib.GetConcreteFtk(grade));
-    m_strTensileDesign = forms::Format("%0.2f", m_lib.GetConcreteFtd(grade));
-    m_strCompressStd = forms::Format("%0.1f", m_lib.GetConcreteFck(grade));
-    m_strCompressDesign = forms::Format("%0.1f", m_lib.GetConcreteFcd(grade));
-    m_strModulus = forms::Format("%0.0f", m_lib.GetConcreteEc(grade));
-    m_strShearModulus = forms::Format("%0.0f", m_lib.GetConcreteGc(grade));
+    m_strTensileStd = Show("ftk", m_lib.GetConcreteFtk(grade));
+    m_strTensileDesign = Show("ftd", m_lib.GetConcreteFtd(grade));
+    m_strCompressStd = Show("fck", m_lib.GetConcreteFck(grade));
+    m_strCompressDesign = Show("fcd", m_lib.GetConcreteFcd(grade));
+    m_strModulus = Show("Ec", m_lib.GetConcreteEc(grade));
+    m_strShearModulus = Show("Gc", m_lib.GetConcreteGc(grade));
 }
 
 void CDesignParamDlg::ShowSteel() {
@@ -152,11 +153,11 @@ void CDesignParamDlg::ShowSteel() {
         // Reinforcing steel.
         m_cbStrength.ShowWindow(false);
         ShowWindow(IDC_TENSILE_STD, true);
-        m_strTensileStd = forms::Format("%0.0f", m_lib.GetRebarFsk(steel));
-        m_strTensileDesign = forms::Format("%0.0f", m_lib.GetRebarFsd(steel));
+        m_strTensileStd = Show("fsk", m_lib.GetRebarFsk(steel));
+        m_strTensileDesign = Show("fsd", m_lib.GetRebarFsd(steel));
         m_strCompressStd.clear();
-        m_strCompressDesign = forms::Format("%0.0f", m_lib.GetRebarFsdc(steel));
-        m_strModulus = forms::Format("%0.0f", m_lib.GetRebarEs(steel));
+        m_strCompressDesign = Show("f'sd", m_lib.GetRebarFsdc(steel));
+        m_strModulus = Show("Es", m_lib.GetRebarEs(steel));
         m_strShearModulus.clear();
         return;
     }
@@ -166,19 +167,18 @@ void CDesignParamDlg::ShowSteel() {
     ShowWindow(IDC_TENSILE_STD, false);
     m_strTensileDesign.clear();
     m_strCompressStd.clear();
-    m_strCompressDesign = forms::Format("%0.0f", m_lib.GetTendonFpdc(steel));
-    m_strModulus = forms::Format("%0.0f", m_lib.GetTendonEp(steel));
+    m_strCompressDesign = Show("f'pd", m_lib.GetTendonFpdc(steel));
+    m_strModulus = Show("Ep", m_lib.GetTendonEp(steel));
     m_strShearModulus.clear();
     FillStrengths(index);
     if (m_cbStrength.GetCurSel() >= 0) {
-        m_strTensileDesign = forms::Format(
-            "%0.0f", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
+        m_strTensileDesign =
+            Show("fpd", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
     }
 }
 
 void CDesignParamDlg::ShowTendonFpd() {
-    m_strTensileDesign =
-        forms::Format("%0.0f", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
+    m_strTensileDesign = Show("fpd", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
 }
 
 void CDesignParamDlg::ShowXib() {
@@ -186,12 +186,20 @@ void CDesignParamDlg::ShowXib() {
     const std::string steel = m_cbSteel.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
     m_cbStrength.ShowWindow(false);
-    m_strCompressStd = forms::Format("%0.2f", m_lib.GetXib(steel, grade));
+    m_strCompressStd = Show("xib", m_lib.GetXib(steel, grade));
     m_strTensileStd.clear();
     m_strTensileDesign.clear();
     m_strCompressDesign.clear();
     m_strModulus.clear();
     m_strShearModulus.clear();
+}
+
+std::string CDesignParamDlg::Show(const char* key, double value) const {
+    return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
+std::string CDesignParamDlg::LabelOf(const char* key) const {
+    return GetDescription()->Find(key)->label;
 }
 
 void CDesignParamDlg::FillStrengths(int steelIndex) {

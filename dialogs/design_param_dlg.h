@@ -4,6 +4,7 @@
 // looks values up and computes nothing.
 
 #include <initializer_list>
+#include <string>
 
 #include "codedata/material_lib.h"
 #include "forms/controls.h"
@@ -40,6 +41,10 @@ private:
     // list 1084); an index outside the table leaves it empty.
     void FillStrengths(int steelIndex);
     void EnableLabels(std::initializer_list<int> ids, bool enable);
+    // A value in the format of its quantity (res/design_param_description.h),
+    // and the name a label shows for a quantity.
+    std::string Show(const char* key, double value) const;
+    std::string LabelOf(const char* key) const;
 
     CMaterialLib m_lib;
     int m_nMode = kConcrete;

@@ -15,7 +15,7 @@ const forms::DialogTemplate& Template() {
             Radio(IDC_RADIO_XIB, "受压区高度", {9, 45, 55, 9}, kNoStyle, "xibMode"),
             Combo(IDC_CONCRETE, {65, 7, 66, 141}, kDropList, "concrete"),
             Combo(IDC_STEEL, {65, 25, 66, 97}, kDropList, "steel"),
-            Label(kCompressStdText, {14, 65, 46, 9}, kNoStyle, IDC_LABEL_COMPRESS_STD),
+            Label("抗压标准值", {14, 65, 46, 9}, kNoStyle, IDC_LABEL_COMPRESS_STD),
             Edit(IDC_COMPRESS_STD, {65, 63, 48, 12}, kDisabled, "compStd"),
             Label("抗拉标准值", {14, 82, 43, 9}, kNoStyle, IDC_LABEL_TENSILE_STD),
             Edit(IDC_TENSILE_STD, {65, 80, 48, 12}, kDisabled, "tensStd"),

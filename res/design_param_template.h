@@ -1,7 +1,9 @@
 #pragma once
 // Template 181: the design-parameter query (values of concrete, reinforcing
 // steel and prestressing steel, and the limit height ξb of the compression
-// zone), with the texts of its lists.
+// zone), with the texts of its lists. The names, symbols, units and formats
+// of the values are the quantities of res/design_param_description.h; label
+// 1016 takes the name of the quantity its box shows.
 
 #include <array>
 
@@ -28,9 +30,6 @@ inline constexpr int IDC_LABEL_MODULUS = 1019;
 inline constexpr int IDC_MODULUS = 1089;          // E_c, E_s, E_p
 inline constexpr int IDC_LABEL_SHEAR_MODULUS = 1073;
 inline constexpr int IDC_SHEAR_MODULUS = 1090;    // G_c
-
-inline constexpr const char* kCompressStdText = "抗压标准值";
-inline constexpr const char* kXibText = "受压区高度";
 
 // Entries of list 1084: reinforcing steel at 0-3, prestressing steel from
 // kFirstTendon on.
