@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "forms/conversion.h"
+#include "forms/description.h"
 #include "forms/hint_tooltip.h"
 
 namespace forms {
@@ -51,6 +53,8 @@ void CDialog::Create() {
     created_ = true;
     Touch();
     OnInitDialog();
+    // What the boxes hold as the dialog opens are its inputs, not results.
+    for (ControlState& state : controls_) state.writtenByDialog = false;
 }
 
 int CDialog::DoModal() {
@@ -75,6 +79,7 @@ bool CDialog::UserSetText(int id, const std::string& text) {
     if (state->kind() == ControlKind::Edit) {
         if (state->control->style & kReadOnly) return false;
         state->text = text;
+        state->writtenByDialog = false;
         Touch();
         DeliverUserAction(Notification::EN_CHANGE, id);
         return true;
@@ -204,6 +209,7 @@ std::string CDialog::GetDlgItemText(int id) const {
 void CDialog::SetDlgItemText(int id, const std::string& text) {
     ControlState* state = MutableState(id);
     if (state == nullptr) return;
+    if (state->text != text) state->writtenByDialog = true;
     state->text = text;
     if (state->kind() == ControlKind::Combo) {
         state->currentSelection = FindStringExact(id, text);
@@ -330,17 +336,123 @@ void CDialog::AddLine(const DialogMessage& line) {
     }
 }
 
+void CDialog::TellHost(const Message& message) {
+    if (host_ == nullptr) return;
+    if (heldHostMessages_ != nullptr) {
+        heldHostMessages_->push_back(message);
+    } else {
+        host_->ShowMessage(message);
+    }
+}
+
 void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
     AddLine(DialogMessage(text, SeverityOf(icon)));
-    if (host_ != nullptr) host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
+    if (host_ != nullptr) TellHost(Message{text, host_->ApplicationName(), icon});
 }
 
 void CDialog::ReportCheck(const calc::Check& check, bool asMessage) {
     const DialogMessage line(check.text, SeverityOf(check.status), check);
     AddLine(line);
     if (asMessage && host_ != nullptr) {
-        host_->ShowMessage(Message{check.text, host_->ApplicationName(), IconOf(line.severity)});
+        TellHost(Message{check.text, host_->ApplicationName(), IconOf(line.severity)});
     }
+}
+
+// --- inputs that are not numbers ----------------------------------------------
+
+const Quantity* CDialog::QuantityOf(const ControlState& state) const {
+    if (description_ == nullptr || state.control->key.empty()) return nullptr;
+    return description_->Find(state.control->key);
+}
+
+bool CDialog::IsNumberInput(const ControlState& state) const {
+    if (state.kind() != ControlKind::Edit || !IsUsable(&state)) return false;
+    if (state.control->style & kReadOnly) return false;
+    if (description_ == nullptr) return true;
+    const Quantity* quantity = QuantityOf(state);
+    return quantity != nullptr && !quantity->freeText &&
+           (quantity->role == QuantityRole::Input || quantity->role == QuantityRole::Both);
+}
+
+bool CDialog::IsResult(const ControlState& state) const {
+    if (state.kind() != ControlKind::Edit) return false;
+    const Quantity* quantity = QuantityOf(state);
+    // A described input keeps its text, also while its mode disables it.
+    if (quantity != nullptr && (quantity->role == QuantityRole::Input || quantity->freeText)) {
+        return false;
+    }
+    // A box the user can type in shows a result when the dialog wrote it.
+    if (IsNumberInput(state)) return state.writtenByDialog;
+    if (quantity != nullptr) return true;  // Result, or Both shown as a result now
+    return !state.enabled || (state.control->style & kReadOnly) != 0;
+}
+
+namespace {
+
+NumberText ClassifyBox(const ControlState& state) {
+    // A box limited to digits holds a count, which the dialogs read whole.
+    const NumberKind kind =
+        (state.control->style & kNumber) ? NumberKind::Integer : NumberKind::Decimal;
+    return ClassifyNumber(state.text, kind);
+}
+
+}  // namespace
+
+InputState CDialog::InputStateOf(int id) const {
+    const ControlState* state = State(id);
+    if (state == nullptr || !IsNumberInput(*state)) return InputState::NotInput;
+    const NumberText text = ClassifyBox(*state);
+    // What the dialog wrote there it answers for (an empty share box that
+    // says detailing governs); only what a user typed is judged.
+    if (state->writtenByDialog) {
+        return text == NumberText::Number ? InputState::Number : InputState::NotInput;
+    }
+    switch (text) {
+        case NumberText::Number: return InputState::Number;
+        case NumberText::Partial: return InputState::Partial;
+        case NumberText::Invalid: break;
+    }
+    return InputState::Invalid;
+}
+
+bool CDialog::InputsAreNumbers() const {
+    return std::all_of(controls_.begin(), controls_.end(), [this](const ControlState& state) {
+        const InputState input = InputStateOf(state.id());
+        return input == InputState::NotInput || input == InputState::Number;
+    });
+}
+
+void CDialog::EmptyResults() {
+    // Written directly, without the change notification of SetDlgItemText:
+    // no handler may read an emptied result as a value.
+    for (ControlState& state : controls_) {
+        if (IsResult(state) && !state.text.empty()) {
+            state.text.clear();
+            // An emptied box the user can type in is read as typed: should
+            // the dialog read it as an input rather than write it again, it
+            // is a number to be typed (Partial), never a value of 0.
+            if (IsNumberInput(state)) state.writtenByDialog = false;
+            Touch();
+        }
+    }
+}
+
+std::vector<DialogMessage> CDialog::InvalidInputLines() const {
+    std::vector<DialogMessage> lines;
+    for (const ControlState& state : controls_) {
+        if (InputStateOf(state.id()) != InputState::Invalid) continue;
+        const Quantity* quantity = QuantityOf(state);
+        std::string label = quantity != nullptr ? quantity->label : LabelFor(state.id());
+        const std::string& key = state.control->key;
+        if (label.empty()) label = key.empty() ? std::to_string(state.id()) : key;
+        calc::Check check;
+        check.key = "input_" + (key.empty() ? std::to_string(state.id()) : key);
+        check.status = calc::CheckStatus::Fail;
+        check.symbol = quantity != nullptr ? quantity->symbol : std::string();
+        check.text = "「" + label + "」不是数字";
+        lines.emplace_back(check.text, SeverityOf(check.status), check);
+    }
+    return lines;
 }
 
 void CDialog::EndDialog(int result) {
@@ -459,6 +571,7 @@ void CDialog::DeliverUserAction(Notification code, int id) {
         return;
     }
     std::vector<DialogMessage> raised;
+    std::vector<Message> heard;
     bool handled = false;
     {
         // Restored however the handler leaves.
@@ -467,14 +580,34 @@ void CDialog::DeliverUserAction(Notification code, int id) {
             int previousTyping;
             ~ActionScope() {
                 dialog.raisedMessages_ = nullptr;
+                dialog.heldHostMessages_ = nullptr;
                 dialog.typingControlId_ = previousTyping;
             }
         } scope{*this, typingControlId_};
         raisedMessages_ = &raised;
+        // With a box that is no number, the host hears the handler's texts
+        // only if its mode switch leaves every box a number; otherwise at
+        // once, as they are raised (a message shows before the results).
+        heldHostMessages_ = InputsAreNumbers() ? nullptr : &heard;
         if (code == Notification::EN_CHANGE || code == Notification::CBN_EDITCHANGE) {
             typingControlId_ = id;
         }
         handled = Deliver(code, id);
+    }
+    // Decided after the handler: its mode switch may disable a box or
+    // enable one. The handler ran on what the boxes read (0 for "abc", 12
+    // for "12abc"), so what it showed and said is no result of the inputs.
+    if (!InputsAreNumbers()) {
+        EmptyResults();
+        raised = InvalidInputLines();
+        heard.clear();
+        handled = true;
+    } else if (!handled && showsInvalidInputs_) {
+        handled = true;  // a box without a handler is a number again: its line goes
+    }
+    if (handled) showsInvalidInputs_ = !InputsAreNumbers();
+    if (host_ != nullptr) {
+        for (const Message& message : heard) host_->ShowMessage(message);
     }
     if (!handled || raised == messages_) return;
     messages_ = std::move(raised);
