@@ -78,6 +78,7 @@ bool CDialog::UserSetText(int id, const std::string& text) {
     if (!IsUsable(state)) return false;
     if (state->kind() == ControlKind::Edit) {
         if (state->control->style & kReadOnly) return false;
+        ForgetHeldResult(id);  // what the user types replaces what the box held
         state->text = text;
         state->writtenByDialog = false;
         Touch();
@@ -209,6 +210,7 @@ std::string CDialog::GetDlgItemText(int id) const {
 void CDialog::SetDlgItemText(int id, const std::string& text) {
     ControlState* state = MutableState(id);
     if (state == nullptr) return;
+    ForgetHeldResult(id);
     if (state->text != text) state->writtenByDialog = true;
     state->text = text;
     if (state->kind() == ControlKind::Combo) {
@@ -381,10 +383,13 @@ bool CDialog::IsResult(const ControlState& state) const {
     if (quantity != nullptr && (quantity->role == QuantityRole::Input || quantity->freeText)) {
         return false;
     }
-    // A box the user can type in shows a result when the dialog wrote it.
-    if (IsNumberInput(state)) return state.writtenByDialog;
+    // Any box shows a result when the dialog wrote it.
+    if (state.writtenByDialog) return true;
+    if (IsNumberInput(state)) return false;
     if (quantity != nullptr) return true;  // Result, or Both shown as a result now
-    return !state.enabled || (state.control->style & kReadOnly) != 0;
+    // A box of the template's results; one that opens enabled and is
+    // disabled by a mode holds the input of another mode, which stays.
+    return (state.control->style & (kDisabled | kReadOnly)) != 0;
 }
 
 namespace {
@@ -427,14 +432,28 @@ void CDialog::EmptyResults() {
     // no handler may read an emptied result as a value.
     for (ControlState& state : controls_) {
         if (IsResult(state) && !state.text.empty()) {
+            heldResults_.push_back({state.id(), std::move(state.text), state.writtenByDialog});
             state.text.clear();
-            // An emptied box the user can type in is read as typed: should
-            // the dialog read it as an input rather than write it again, it
-            // is a number to be typed (Partial), never a value of 0.
-            if (IsNumberInput(state)) state.writtenByDialog = false;
             Touch();
         }
     }
+}
+
+void CDialog::RestoreHeldResults() {
+    for (HeldResult& held : heldResults_) {
+        if (ControlState* state = MutableState(held.id)) {
+            state->text = std::move(held.text);
+            state->writtenByDialog = held.writtenByDialog;
+        }
+    }
+    if (!heldResults_.empty()) Touch();
+    heldResults_.clear();
+}
+
+void CDialog::ForgetHeldResult(int id) {
+    heldResults_.erase(std::remove_if(heldResults_.begin(), heldResults_.end(),
+                                      [id](const HeldResult& held) { return held.id == id; }),
+                       heldResults_.end());
 }
 
 std::vector<DialogMessage> CDialog::InvalidInputLines() const {
@@ -570,6 +589,9 @@ void CDialog::DeliverUserAction(Notification code, int id) {
         Deliver(code, id);
         return;
     }
+    // The handler sees the results as the dialog last wrote them, as if
+    // they had never been emptied: what it does not write again stands.
+    RestoreHeldResults();
     std::vector<DialogMessage> raised;
     std::vector<Message> heard;
     bool handled = false;

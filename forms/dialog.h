@@ -172,10 +172,11 @@ public:
     // the box was no number before the handler ran already); the
     // lines then name each Invalid box (check "input_<key>", 不满足), while a
     // Partial box is quiet. The results emptied are all of the dialog's (no
-    // result records which inputs it depends on): every edit box that is
-    // disabled or read-only and every Result or Both quantity of the
-    // description that is not a number input now, except the inputs of the
-    // description that are disabled in the current mode.
+    // result records which inputs it depends on): every edit box that the
+    // template creates disabled or read-only, every box the dialog's code
+    // wrote since it opened, and every Result or Both quantity of the
+    // description that is not a number input now; never an Input quantity
+    // of the description, nor a box that a mode disabled holding its text.
     InputState InputStateOf(int id) const;
     bool InputsAreNumbers() const;
 
@@ -247,7 +248,11 @@ private:
     bool IsNumberInput(const ControlState& state) const;
     bool IsResult(const ControlState& state) const;
     const Quantity* QuantityOf(const ControlState& state) const;
+    // Empties the results, holding each text the dialog wrote until the
+    // next user action, which puts them back before its handler runs.
     void EmptyResults();
+    void RestoreHeldResults();
+    void ForgetHeldResult(int id);
     std::vector<DialogMessage> InvalidInputLines() const;
     void RequestFocus(int id, bool selectAll);
 
@@ -262,7 +267,13 @@ private:
     std::vector<DialogMessage> messages_;
     std::vector<DialogMessage>* raisedMessages_ = nullptr;  // the set of the action being handled
     std::vector<Message>* heldHostMessages_ = nullptr;      // told to the host after the action
-    bool showsInvalidInputs_ = false;  // the current lines name the boxes that are no number
+    bool showsInvalidInputs_ = false;
+    struct HeldResult {
+        int id;
+        std::string text;
+        bool writtenByDialog;
+    };
+    std::vector<HeldResult> heldResults_;  // results emptied while a box is no number  // the current lines name the boxes that are no number
     unsigned messagesRevision_ = 0;
     int typingControlId_ = 0;  // the box whose user edit is being handled; 0 = none
     std::optional<int> endResult_;
