@@ -54,7 +54,59 @@ int ParseDecimals(std::string_view format) {
     return decimals;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The form of a number without its blanks: Number when complete, Partial
+// when it stops where a number could still go on, Invalid otherwise.
+NumberText ClassifyForm(std::string_view body, NumberKind kind) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < body.size() && IsDigit(body[i])) ++i;
+        return i - start;
+    };
+    const auto atEnd = [&] { return i == body.size(); };
+    if (!atEnd() && (body[i] == '+' || body[i] == '-')) ++i;
+    size_t mantissaDigits = digits();
+    if (kind == NumberKind::Decimal && !atEnd() && body[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return atEnd() ? NumberText::Partial : NumberText::Invalid;
+    if (kind == NumberKind::Decimal && !atEnd() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (!atEnd() && (body[i] == '+' || body[i] == '-')) ++i;
+        if (digits() == 0) return atEnd() ? NumberText::Partial : NumberText::Invalid;
+    }
+    return atEnd() ? NumberText::Number : NumberText::Invalid;
+}
+
 }  // namespace
+
+NumberText ClassifyNumber(std::string_view text, NumberKind kind) {
+    size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    size_t end = text.size();
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    if (begin == end) return NumberText::Partial;  // nothing typed yet
+    const NumberText form = ClassifyForm(text.substr(begin, end - begin), kind);
+    // Typing goes on at the end: a blank after an unfinished number ends it.
+    if (form == NumberText::Partial && end != text.size()) return NumberText::Invalid;
+    if (form != NumberText::Number) return form;
+    // A well-formed number whose magnitude the box cannot hold is no value.
+    const std::string copy = Terminated(text);
+    char* stop = nullptr;
+    if (kind == NumberKind::Integer) {
+        errno = 0;
+        const long long value = StrtollC(copy.c_str(), &stop);
+        if (errno == ERANGE || value > INT_MAX || value < INT_MIN) return NumberText::Invalid;
+        return NumberText::Number;
+    }
+    return std::isfinite(StrtodC(copy.c_str(), &stop)) ? NumberText::Number : NumberText::Invalid;
+}
 
 double Atof(std::string_view text) {
     const std::string copy = Terminated(text);

@@ -12,6 +12,24 @@
 
 namespace forms {
 
+// What the text of an input box is, read as a number.
+enum class NumberText {
+    Number,   // a number, read whole (see ClassifyNumber)
+    Partial,  // not yet a number, but typing on can make it one: "", "-", ".", "1e"
+    Invalid,  // no typing at the end makes it a number: "abc", "12abc", "1,5"
+};
+
+// What a box reads: a decimal number (Atof) or a count (Atoi).
+enum class NumberKind { Decimal, Integer };
+
+// A decimal number is blanks, an optional sign, digits with an optional
+// point (at least one digit), an optional exponent, and blanks: the text
+// that the C library reads whole, without the forms an engineer never types
+// and that would carry on as a value nobody meant: hexadecimal ("0x10"),
+// "inf", "nan", and magnitudes beyond a double ("1e400"). An integer is
+// blanks, an optional sign, digits and blanks, within the range of int.
+NumberText ClassifyNumber(std::string_view text, NumberKind kind = NumberKind::Decimal);
+
 // atof: leading white space skipped, the longest prefix that forms a number
 // taken (exponent, "inf", "nan" and hexadecimal included), 0 when there is
 // none. Overflow gives ±HUGE_VAL as the C library does.

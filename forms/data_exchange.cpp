@@ -11,6 +11,7 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
         value = state->text;
     } else if (state->text != value) {
         state->text = value;
+        state->writtenByDialog = true;
         pDX->m_pDlgWnd->Touch();
     }
 }

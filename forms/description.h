@@ -28,6 +28,9 @@ struct Quantity {
     std::string unitNote;  // why the unit is empty ("根数", "系数", "比值"); empty otherwise
     std::string format;    // printf format of the shown number ("%0.3f", "%d"); empty for a list
     std::string clause;    // where the code defines or computes it ("JTG D62-2004 5.2.2")
+    // An edit box whose text is not a number by design (a name, a note): it
+    // is never classified as a number, marked or checked as one.
+    bool freeText = false;
 };
 
 struct Description {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "forms/conversion.h"
 #include "forms/description.h"
 #include "forms/hint_tooltip.h"
 
@@ -53,6 +54,8 @@ void CDialog::Create() {
     created_ = true;
     Touch();
     OnInitDialog();
+    // What the boxes hold as the dialog opens are its inputs, not results.
+    for (ControlState& state : controls_) state.writtenByDialog = false;
 }
 
 int CDialog::DoModal() {
@@ -76,7 +79,9 @@ bool CDialog::UserSetText(int id, const std::string& text) {
     if (!IsUsable(state)) return false;
     if (state->kind() == ControlKind::Edit) {
         if (state->control->style & kReadOnly) return false;
+        ForgetHeldResult(id);  // what the user types replaces what the box held
         state->text = text;
+        state->writtenByDialog = false;
         Touch();
         DeliverUserAction(Notification::EN_CHANGE, id);
         return true;
@@ -256,8 +261,12 @@ std::string CDialog::GetDlgItemText(int id) const {
 void CDialog::SetDlgItemText(int id, const std::string& text) {
     ControlState* state = MutableState(id);
     if (state == nullptr) return;
-    state->text = state->kind() == ControlKind::Label && id != IDC_STATIC ? CaptionWithUnit(id, text)
-                                                                          : text;
+    ForgetHeldResult(id);
+    const std::string shown = state->kind() == ControlKind::Label && id != IDC_STATIC
+                                  ? CaptionWithUnit(id, text)
+                                  : text;
+    if (state->text != shown) state->writtenByDialog = true;
+    state->text = shown;
     if (state->kind() == ControlKind::Combo) {
         state->currentSelection = FindStringExact(id, text);
     }
@@ -383,17 +392,148 @@ void CDialog::AddLine(const DialogMessage& line) {
     }
 }
 
+void CDialog::TellHost(const Message& message) {
+    if (host_ == nullptr) return;
+    if (heldHostMessages_ != nullptr) {
+        heldHostMessages_->push_back(message);
+    } else {
+        host_->ShowMessage(message);
+    }
+}
+
 void CDialog::MessageBox(const std::string& text, MessageIcon icon) {
     AddLine(DialogMessage(text, SeverityOf(icon)));
-    if (host_ != nullptr) host_->ShowMessage(Message{text, host_->ApplicationName(), icon});
+    if (host_ != nullptr) TellHost(Message{text, host_->ApplicationName(), icon});
 }
 
 void CDialog::ReportCheck(const calc::Check& check, bool asMessage) {
     const DialogMessage line(check.text, SeverityOf(check.status), check);
     AddLine(line);
     if (asMessage && host_ != nullptr) {
-        host_->ShowMessage(Message{check.text, host_->ApplicationName(), IconOf(line.severity)});
+        TellHost(Message{check.text, host_->ApplicationName(), IconOf(line.severity)});
     }
+}
+
+// --- inputs that are not numbers ----------------------------------------------
+
+const Quantity* CDialog::QuantityOf(const ControlState& state) const {
+    if (description_ == nullptr || state.control->key.empty()) return nullptr;
+    return description_->Find(state.control->key);
+}
+
+bool CDialog::IsNumberInput(const ControlState& state) const {
+    if (state.kind() != ControlKind::Edit || !IsUsable(&state)) return false;
+    if (state.control->style & kReadOnly) return false;
+    if (description_ == nullptr) return true;
+    const Quantity* quantity = QuantityOf(state);
+    return quantity != nullptr && !quantity->freeText &&
+           (quantity->role == QuantityRole::Input || quantity->role == QuantityRole::Both);
+}
+
+bool CDialog::IsResult(const ControlState& state) const {
+    if (state.kind() != ControlKind::Edit) return false;
+    const Quantity* quantity = QuantityOf(state);
+    // A described input keeps its text, also while its mode disables it.
+    if (quantity != nullptr && (quantity->role == QuantityRole::Input || quantity->freeText)) {
+        return false;
+    }
+    // Any box shows a result when the dialog wrote it.
+    if (state.writtenByDialog) return true;
+    if (IsNumberInput(state)) return false;
+    if (quantity != nullptr) return true;  // Result, or Both shown as a result now
+    // A box of the template's results; one that opens enabled and is
+    // disabled by a mode holds the input of another mode, which stays.
+    return (state.control->style & (kDisabled | kReadOnly)) != 0;
+}
+
+namespace {
+
+NumberText ClassifyBox(const ControlState& state) {
+    // A box limited to digits holds a count, which the dialogs read whole.
+    const NumberKind kind =
+        (state.control->style & kNumber) ? NumberKind::Integer : NumberKind::Decimal;
+    return ClassifyNumber(state.text, kind);
+}
+
+}  // namespace
+
+InputState CDialog::InputStateOf(int id) const {
+    const ControlState* state = State(id);
+    if (state == nullptr || !IsNumberInput(*state)) return InputState::NotInput;
+    const NumberText text = ClassifyBox(*state);
+    // What the dialog wrote there it answers for (an empty share box that
+    // says detailing governs); only what a user typed is judged.
+    if (state->writtenByDialog) {
+        return text == NumberText::Number ? InputState::Number : InputState::NotInput;
+    }
+    // An empty box that is an input in one mode and a result in the other
+    // (the share or the spacing of the shear calculator) gives nothing: the
+    // dialog computes from the other one. It is how a reopened calculator
+    // restores such a box that its dialog had emptied.
+    if (state->text.empty()) {
+        const Quantity* quantity = QuantityOf(*state);
+        if (quantity != nullptr && quantity->role == QuantityRole::Both) return InputState::NotInput;
+    }
+    switch (text) {
+        case NumberText::Number: return InputState::Number;
+        case NumberText::Partial: return InputState::Partial;
+        case NumberText::Invalid: break;
+    }
+    return InputState::Invalid;
+}
+
+bool CDialog::InputsAreNumbers() const {
+    return std::all_of(controls_.begin(), controls_.end(), [this](const ControlState& state) {
+        const InputState input = InputStateOf(state.id());
+        return input == InputState::NotInput || input == InputState::Number;
+    });
+}
+
+void CDialog::EmptyResults() {
+    // Written directly, without the change notification of SetDlgItemText:
+    // no handler may read an emptied result as a value.
+    for (ControlState& state : controls_) {
+        if (IsResult(state) && !state.text.empty()) {
+            heldResults_.push_back({state.id(), std::move(state.text), state.writtenByDialog});
+            state.text.clear();
+            Touch();
+        }
+    }
+}
+
+void CDialog::RestoreHeldResults() {
+    for (HeldResult& held : heldResults_) {
+        if (ControlState* state = MutableState(held.id)) {
+            state->text = std::move(held.text);
+            state->writtenByDialog = held.writtenByDialog;
+        }
+    }
+    if (!heldResults_.empty()) Touch();
+    heldResults_.clear();
+}
+
+void CDialog::ForgetHeldResult(int id) {
+    heldResults_.erase(std::remove_if(heldResults_.begin(), heldResults_.end(),
+                                      [id](const HeldResult& held) { return held.id == id; }),
+                       heldResults_.end());
+}
+
+std::vector<DialogMessage> CDialog::InvalidInputLines() const {
+    std::vector<DialogMessage> lines;
+    for (const ControlState& state : controls_) {
+        if (InputStateOf(state.id()) != InputState::Invalid) continue;
+        const Quantity* quantity = QuantityOf(state);
+        std::string label = quantity != nullptr ? quantity->label : LabelFor(state.id());
+        const std::string& key = state.control->key;
+        if (label.empty()) label = key.empty() ? std::to_string(state.id()) : key;
+        calc::Check check;
+        check.key = "input_" + (key.empty() ? std::to_string(state.id()) : key);
+        check.status = calc::CheckStatus::Fail;
+        check.symbol = quantity != nullptr ? quantity->symbol : std::string();
+        check.text = "「" + label + "」不是数字";
+        lines.emplace_back(check.text, SeverityOf(check.status), check);
+    }
+    return lines;
 }
 
 void CDialog::EndDialog(int result) {
@@ -528,7 +668,11 @@ void CDialog::DeliverUserAction(Notification code, int id) {
         Deliver(code, id);
         return;
     }
+    // The handler sees the results as the dialog last wrote them, as if
+    // they had never been emptied: what it does not write again stands.
+    RestoreHeldResults();
     std::vector<DialogMessage> raised;
+    std::vector<Message> heard;
     bool handled = false;
     {
         // Restored however the handler leaves.
@@ -537,14 +681,34 @@ void CDialog::DeliverUserAction(Notification code, int id) {
             int previousTyping;
             ~ActionScope() {
                 dialog.raisedMessages_ = nullptr;
+                dialog.heldHostMessages_ = nullptr;
                 dialog.typingControlId_ = previousTyping;
             }
         } scope{*this, typingControlId_};
         raisedMessages_ = &raised;
+        // With a box that is no number, the host hears the handler's texts
+        // only if its mode switch leaves every box a number; otherwise at
+        // once, as they are raised (a message shows before the results).
+        heldHostMessages_ = InputsAreNumbers() ? nullptr : &heard;
         if (code == Notification::EN_CHANGE || code == Notification::CBN_EDITCHANGE) {
             typingControlId_ = id;
         }
         handled = Deliver(code, id);
+    }
+    // Decided after the handler: its mode switch may disable a box or
+    // enable one. The handler ran on what the boxes read (0 for "abc", 12
+    // for "12abc"), so what it showed and said is no result of the inputs.
+    if (!InputsAreNumbers()) {
+        EmptyResults();
+        raised = InvalidInputLines();
+        heard.clear();
+        handled = true;
+    } else if (!handled && showsInvalidInputs_) {
+        handled = true;  // a box without a handler is a number again: its line goes
+    }
+    if (handled) showsInvalidInputs_ = !InputsAreNumbers();
+    if (host_ != nullptr) {
+        for (const Message& message : heard) host_->ShowMessage(message);
     }
     if (!handled || raised == messages_) return;
     messages_ = std::move(raised);

@@ -46,9 +46,21 @@ struct ControlState {
     std::vector<std::string> items;             // drop-downs: the entries' texts
     std::vector<std::string> itemKeys;          // beside items: the keys (a text when no key)
     int currentSelection = -1;                  // drop-downs; -1 = none
+    // Edit boxes: the text is one the dialog's code wrote after the dialog
+    // opened (a result, even in a box the user can type in), not one the
+    // user typed or the box opened with. Such a text is no input to judge.
+    bool writtenByDialog = false;
 
     int id() const { return control->id; }
     ControlKind kind() const { return control->kind; }
+};
+
+// What the text of a box stands for as an input of the calculation.
+enum class InputState {
+    NotInput,  // no number input now: a result, a list, a disabled or free-text box
+    Number,    // a number: the calculation reads it
+    Partial,   // a number being typed ("", "-", "1e"): not read yet, marked quietly
+    Invalid,   // no number ("abc", "12abc", "1,5"): not read, marked and checked
 };
 
 // A request of the dialog's code to move the focus (and select the text).
@@ -163,6 +175,23 @@ public:
     const std::vector<DialogMessage>& Messages() const { return messages_; }
     // Changes only when the messages change, so a view repaints them only then.
     unsigned MessagesRevision() const { return messagesRevision_; }
+    // Number inputs are the edit boxes a user can type in (enabled, shown,
+    // not read-only) that the description lists as an input (Input or Both,
+    // not free text); a dialog without a description: every such box.
+    // While any of them is not a number, a user's action still reaches its
+    // handler (so the dialog keeps every value the user did type), but the
+    // results are emptied afterwards and the lines raised on the values
+    // nobody typed are dropped (the host does not hear them either, when
+    // the box was no number before the handler ran already); the
+    // lines then name each Invalid box (check "input_<key>", 不满足), while a
+    // Partial box is quiet. The results emptied are all of the dialog's (no
+    // result records which inputs it depends on): every edit box that the
+    // template creates disabled or read-only, every box the dialog's code
+    // wrote since it opened, and every Result or Both quantity of the
+    // description that is not a number input now; never an Input quantity
+    // of the description, nor a box that a mode disabled holding its text.
+    InputState InputStateOf(int id) const;
+    bool InputsAreNumbers() const;
 
     // --- what the dialog's code does -----------------------------------------
     bool UpdateData(bool saveAndValidate = true);
@@ -231,6 +260,18 @@ private:
     void DeliverUserAction(Notification code, int id);
     void AddLine(const DialogMessage& line);
     void LabelControlsWithUnits();
+    // The host hears a message now, or, while a box is no number, at the end
+    // of the user's action, when the action leaves every box a number.
+    void TellHost(const Message& message);
+    bool IsNumberInput(const ControlState& state) const;
+    bool IsResult(const ControlState& state) const;
+    const Quantity* QuantityOf(const ControlState& state) const;
+    // Empties the results, holding each text the dialog wrote until the
+    // next user action, which puts them back before its handler runs.
+    void EmptyResults();
+    void RestoreHeldResults();
+    void ForgetHeldResult(int id);
+    std::vector<DialogMessage> InvalidInputLines() const;
     void RequestFocus(int id, bool selectAll);
 
     const DialogTemplate* template_;
@@ -243,6 +284,14 @@ private:
     std::optional<FocusRequest> focusRequest_;
     std::vector<DialogMessage> messages_;
     std::vector<DialogMessage>* raisedMessages_ = nullptr;  // the set of the action being handled
+    std::vector<Message>* heldHostMessages_ = nullptr;      // told to the host after the action
+    bool showsInvalidInputs_ = false;
+    struct HeldResult {
+        int id;
+        std::string text;
+        bool writtenByDialog;
+    };
+    std::vector<HeldResult> heldResults_;  // results emptied while a box is no number  // the current lines name the boxes that are no number
     unsigned messagesRevision_ = 0;
     int typingControlId_ = 0;  // the box whose user edit is being handled; 0 = none
     std::optional<int> endResult_;

@@ -485,6 +485,31 @@ void FormView::OnRestoreDefaults() {
     AfterUserAction();
 }
 
+wxColour InputStateBackground(forms::InputState state) {
+    switch (state) {
+        case forms::InputState::Invalid: return wxColour(255, 205, 205);
+        case forms::InputState::Partial: return wxColour(255, 244, 196);
+        case forms::InputState::NotInput:
+        case forms::InputState::Number: break;
+    }
+    return wxNullColour;
+}
+
+void FormView::MarkInputState(size_t index) {
+    if (shownInputStates_.size() != widgets_.size()) {
+        shownInputStates_.assign(widgets_.size(), forms::InputState::NotInput);
+    }
+    const forms::InputState state = model_.InputStateOf(model_.Controls()[index].id());
+    if (shownInputStates_[index] == state) return;
+    const bool marked = InputStateBackground(shownInputStates_[index]).IsOk();
+    shownInputStates_[index] = state;
+    const wxColour background = InputStateBackground(state);
+    // Only a change is applied: a box keeps the toolkit's look until marked.
+    if (!background.IsOk() && !marked) return;
+    widgets_[index]->SetBackgroundColour(background);
+    widgets_[index]->Refresh();
+}
+
 void FormView::SyncControl(size_t index) {
     const ControlState& state = model_.Controls()[index];
     wxWindow* widget = widgets_[index];
@@ -501,6 +526,7 @@ void FormView::SyncControl(size_t index) {
             // Only a differing text is replaced: the box being typed in keeps
             // its caret and selection.
             if (edit->GetValue() != shown) edit->ChangeValue(shown);
+            MarkInputState(index);
             break;
         }
         case ControlKind::Combo: {

@@ -14,6 +14,7 @@
 // toolkit's own modal run: that (a GTK grab) would keep every input from
 // the modeless windows the dialog opens, such as the box girder's chart.
 
+#include <wx/colour.h>
 #include <wx/dialog.h>
 
 #include <memory>
@@ -89,6 +90,9 @@ private:
     // their text; a result box shows a form of its text that fits.
     void FitToText(size_t index);
     wxString FittedResultText(wxTextCtrl& edit, const wxString& text);
+    // Inputs that are no number: the box's background says so (pale red),
+    // quietly for a number being typed (pale yellow).
+    void MarkInputState(size_t index);
 
     forms::CDialog& model_;
     bool modeless_;
@@ -103,7 +107,12 @@ private:
     wxButton* defaultsButton_ = nullptr;
     unsigned shownMessagesRevision_ = 0;
     wxGUIEventLoop* modalLoop_ = nullptr;  // while ShowModal runs
+    std::vector<forms::InputState> shownInputStates_;  // by index; what the boxes show
 };
+
+// The background of an input box in that state; wxNullColour for the
+// toolkit's own (a number, or no input).
+wxColour InputStateBackground(forms::InputState state);
 
 // Map the template's OK/Cancel ids to wx's stock ids and back; every other
 // template id is used as it stands (1000-1200 and 8000 lie clear of the

@@ -165,9 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
         // No finite requirement: the count is empty.
         AxialCase{"ZeroShortSide", {{IDC_SHORT_SIDE, "0"}}, "0.000", "", true},
         AxialCase{"SlendernessBeyondTheTable", {{IDC_LENGTH, "1e6"}}, "0.000", "", true},
-        AxialCase{"InfiniteForce", {{IDC_FORCE, "1e400"}}, "0.783", "", true},
-        AxialCase{"ForceNotANumber", {{IDC_FORCE, "nan"}}, "0.783", "", true},
-        AxialCase{"EmptyForce", {{IDC_FORCE, ""}}, "0.783", "0"}),
+        // A force that is no number (beyond a double, "nan", not typed yet)
+        // gives no results and none of the dialog's messages.
+        AxialCase{"ForceBeyondADouble", {{IDC_FORCE, "1e400"}}, "", ""},
+        AxialCase{"ForceNotANumber", {{IDC_FORCE, "nan"}}, "", ""},
+        AxialCase{"EmptyForce", {{IDC_FORCE, ""}}, "", ""}),
     [](const ::testing::TestParamInfo<AxialCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AxialDialog, SectionKindRelabelsAndEnables) {

@@ -171,21 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"RatioJustBelowSevenTenthsUsesTheCurveEnd",
                  {{IDC_L, "10"}, {IDC_B, "6.9"}, {IDC_SIMPLY_SUPPORTED}},
                  {{IDC_RHO_F, "0.252"}, {IDC_WIDTH_MID, "1.74"}}, {}, {}, {}},
-        ModeCase{"EmptySpanIsZero", {{IDC_L, ""}, {IDC_SIMPLY_SUPPORTED}},
-                 {{IDC_L1, "0.00"}, {IDC_WIDTH_MID, "0.00"}, {IDC_WIDTH_SUPPORT, "0.00"},
-                  {IDC_RHO_S, "0.150"}, {IDC_RHO_F, "0.247"}},
-                 {}, {}, {}},
-        ModeCase{"TextSpanIsZero", {{IDC_L, "abc"}, {IDC_CONTINUOUS}},
-                 {{IDC_L1, "0.00"}, {IDC_L2, "0.00"}, {IDC_WIDTH_SUPPORT, "0.00"},
-                  {IDC_RHO_S, "0.150"}, {IDC_C, "0.00"}},
-                 {}, {}, {}},
+        // A span not typed yet or no number gives no results; the mode
+        // switches all the same.
+        ModeCase{"EmptySpanGivesNoResults", {{IDC_L, ""}, {IDC_SIMPLY_SUPPORTED}},
+                 {{IDC_L1, ""}, {IDC_WIDTH_MID, ""}, {IDC_WIDTH_SUPPORT, ""},
+                  {IDC_RHO_S, ""}, {IDC_RHO_F, ""}},
+                 {}, {}, {IDC_SIMPLY_SUPPORTED}},
+        ModeCase{"TextSpanGivesNoResults", {{IDC_L, "abc"}, {IDC_CONTINUOUS}},
+                 {{IDC_L1, ""}, {IDC_L2, ""}, {IDC_WIDTH_SUPPORT, ""},
+                  {IDC_RHO_S, ""}, {IDC_C, ""}},
+                 {IDC_END_SPAN, IDC_MIDDLE_SPAN}, {}, {IDC_CONTINUOUS}},
         ModeCase{"NoSpanAndNoWidth", {{IDC_L, "0"}, {IDC_B, "0"}, {IDC_SIMPLY_SUPPORTED}},
                  {{IDC_RHO_S, "1.000"}, {IDC_RHO_F, "1.000"}, {IDC_WIDTH_MID, "0.00"},
                   {IDC_WIDTH_SUPPORT, "0.00"}, {IDC_INTERP, "1.000"}},
                  {}, {}, {}},
         ModeCase{"WidthThatIsNotANumber", {{IDC_B, "nan"}, {IDC_SIMPLY_SUPPORTED}},
-                 {{IDC_RHO_F, "1.000"}, {IDC_WIDTH_MID, "nan"}, {IDC_WIDTH_SUPPORT, "nan"},
-                  {IDC_A, "nan"}},
+                 {{IDC_RHO_F, ""}, {IDC_WIDTH_MID, ""}, {IDC_WIDTH_SUPPORT, ""}, {IDC_A, ""}},
                  {}, {}, {}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
@@ -223,12 +224,17 @@ TEST_F(BoxFlangeDialog, InterpolationToolRunsFromRhoSToRhoF) {
     ASSERT_TRUE(dialog.UserSetText(IDC_POS, "2.5"));
     EXPECT_EQ(Text(IDC_INTERP), "0.532");  // (0.334 + 0.730) / 2
     // A segment of no length has no ρ along it.
-    for (const char* total : {"0", "", "-1"}) {
+    for (const char* total : {"0", "-1"}) {
         host.messages.clear();
         ASSERT_TRUE(dialog.UserSetText(IDC_TOTAL, total));
         EXPECT_EQ(Text(IDC_INTERP), "") << total;
         EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"变化段总长须大于0"}) << total;
     }
+    // A length not typed yet is quiet: no result, no message.
+    host.messages.clear();
+    ASSERT_TRUE(dialog.UserSetText(IDC_TOTAL, ""));
+    EXPECT_EQ(Text(IDC_INTERP), "");
+    EXPECT_TRUE(host.MessageTexts().empty());
 }
 
 TEST_F(BoxFlangeDialog, RhoButtonShowsTheChartAndExitOnlyHidesIt) {

@@ -64,7 +64,9 @@ protected:
                 }
             }
         }
-        if (anyEmpty) {
+        // A box that is no number empties the results quietly or with its
+        // own line, not with a message of the dialog.
+        if (anyEmpty && dialog.InputsAreNumbers()) {
             EXPECT_FALSE(host.messages.empty()) << what;
         }
     }

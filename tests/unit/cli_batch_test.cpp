@@ -84,9 +84,9 @@ TEST(CliBatch, EmptyAndUnreadableCellsAreTypedAsAUserWouldType) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "R,M,b,h,Me,messages,checks\n"
-              ",2350,0.2,0.3,2350,,\n"         // an empty box reads as 0
-              "abc,2350,0.2,0.3,2350,,\n"      // so does a text that is no number
-              "12abc,2350,0.2,0.3,2349,,\n");  // the number it starts with: R = 12
+              ",2350,0.2,0.3,,,\n"               // an empty box is not yet a number: no result
+              "abc,2350,0.2,0.3,,,input_R\n"     // a text that is no number: no result
+              "12abc,2350,0.2,0.3,,,input_R\n");  // nor one that only starts with a number
 }
 
 TEST(CliBatch, JsonPrintsOneReportPerRow) {

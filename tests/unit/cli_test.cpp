@@ -25,7 +25,8 @@ TEST(Cli, SupportMomentActionsAsAUserWouldTypeThem) {
         {{"negmoment", "--json"}, "2220"},
         {{"negmoment", "1076=5000", "--json"}, "2115"},
         {{"negmoment", "1075=0", "1012=0", "--json"}, "2115"},
-        {{"negmoment", "1074=", "--json"}, "0"},
+        {{"negmoment", "1074=", "--json"}, ""},  // an empty box is no moment of 0
+        {{"negmoment", "R=abc", "--json"}, ""},  // nor is a text that is no number
         {{"negmoment", "R=5000", "M=3000", "--json"}, "2700"},  // keys, in order
     };
     for (const auto& c : cases) {
@@ -141,8 +142,8 @@ TEST(Cli, BatchRunsEachRowFromTheDefaults) {
     EXPECT_EQ(run.out,
               "R,M,b,h,Me,messages,checks\n"  // the controls' keys
               "5000,2350,0.2,0.3,2115,,\n"
-              ",1000,0.2,0.3,1000,,\n"      // an empty cell clears the box: R = 0
-              "\"1300,5\",2350,0.2,0.3,2220,,\n");  // "1300,5" reads as 1300
+              ",1000,0.2,0.3,,,\n"       // an empty cell clears the box: no result
+              "\"1300,5\",2350,0.2,0.3,,,input_R\n");  // "1300,5" is no number either
 }
 
 TEST(Cli, BatchWithAnUnknownColumnFails) {

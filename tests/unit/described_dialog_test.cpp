@@ -73,7 +73,7 @@ TEST(DescribedReport, TextListsOneCheckLinePerLineBetweenControlsAndMessages) {
     const std::string report = TextReport(open.dialog, {"纵向钢筋配筋率", "请核对输入"});
     EXPECT_NE(report.find("1001\tl\t计算跨径 l (m)\t8\n"), std::string::npos) << report;
     const std::string expectedTail =
-        "1006\tk\t\t\n"
+        "1006\tk\t\t1\n"
         "check\tok\txi_b\t受压区高度满足要求\tξ = 0.300 ≤ 0.560\tJTG D62-2004 5.2.1\n"
         "check\tfail\trho_min\t纵向钢筋配筋率\tρ = 0.15% ≥ 0.20%\tJTG D62-2004 9.1.12\n"
         "check\tdetailing\tsv_max\t按构造配置箍筋\t\tJTG D62-2004 9.3.13\n"
@@ -154,9 +154,9 @@ TEST(DescribedBatch, TheChecksColumnHoldsTheKeysOfTheFailedChecks) {
     std::getline(lines, first);
     std::getline(lines, second);
     EXPECT_EQ(header, "M,extra,l,As,n,k,messages,checks");
-    EXPECT_EQ(first.substr(0, first.find(",请")), "50,0,8,400.0,4,");
+    EXPECT_EQ(first.substr(0, first.find(",请")), "50,0,8,400.0,4,1");
     EXPECT_EQ(first.substr(first.rfind(',')), ",");  // no check failed
-    EXPECT_EQ(second.substr(0, second.find(",请")), "150,0,8,1200.0,12,");
+    EXPECT_EQ(second.substr(0, second.find(",请")), "150,0,8,1200.0,12,1");
     EXPECT_EQ(second.substr(second.rfind(',')), ",rho_min");
 }
 

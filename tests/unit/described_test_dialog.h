@@ -71,6 +71,7 @@ protected:
         SetDlgItemText(IDC_SPAN, "8");
         SetDlgItemText(IDC_MOMENT, "50");
         SetDlgItemText(IDC_EXTRA_CHECKS, "0");
+        SetDlgItemText(IDC_FACTOR, "1");
         initialised_ = true;
         Recompute();
         return true;

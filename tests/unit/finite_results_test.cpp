@@ -2,7 +2,8 @@
 // range of that input and beyond (empty, 0, a tiny and a huge value), in
 // every mode its radio buttons and check boxes select: each box that the
 // program writes must show a finite, non-negative number, a word, or
-// nothing — and a box that empties must come with a message saying why.
+// nothing — and a box that empties must come with a message saying why
+// (or with a typed text that is no number, which empties every result).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,7 +126,8 @@ std::vector<std::string> RunCase(const dialogs::CalculatorEntry& calculator,
         if (const auto fault = Fault(state.text)) {
             faults.push_back(where + std::to_string(state.id()) + " shows '" + state.text +
                              "' (" + *fault + ")");
-        } else if (state.text.empty() && !before[i].empty() && host.messages.empty()) {
+        } else if (state.text.empty() && !before[i].empty() && host.messages.empty() &&
+                   dialog->InputsAreNumbers()) {
             faults.push_back(where + std::to_string(state.id()) + " emptied without a message");
         }
     }

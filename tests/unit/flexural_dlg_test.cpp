@@ -126,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"WebEqualToFlange", {{IDC_B, "1.25"}}, {"0.108", "0.006632", "22", "0.29"}},
         EditCase{"NoShortTermMomentNoCrack", {{IDC_MS, "0"}}, {"0.108", "0.006632", "22", "0.00"}},
         EditCase{"HalfTypedNumber", {{IDC_MD, "1200."}}, {"0.108", "0.006632", "22", "0.25"}},
-        // Non-finite results show as the formatting gives them.
-        EditCase{"InfiniteLongTermMoment", {{IDC_ML, "1e400"}}, {"0.108", "0.006632", "22", "inf"}}),
+        // A moment beyond any double is no number: no results (the bar
+        // count is a box the user may type in and keeps its text).
+        EditCase{"LongTermMomentBeyondADouble", {{IDC_ML, "1e400"}}, {"", "", "22", ""}}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FlexuralDialog, AnyTextInAnyBoxIsComputedWithoutFault) {
@@ -211,11 +212,13 @@ TEST_F(FlexuralDialog, SteelOutsideTheSection) {
     EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
 }
 
-TEST_F(FlexuralDialog, MomentNotANumberNeedsNoSteel) {
-    // Not a number reads as 0: no moment, no steel, no crack width.
+TEST_F(FlexuralDialog, MomentNotANumberGivesNoDesign) {
+    // "abc" is no moment of 0: no results, and no message computed from 0.
     ASSERT_TRUE(dialog.UserSetText(IDC_MD, "abc"));
-    EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"无受拉钢筋，不验算裂缝宽度"}));
-    EXPECT_EQ(Results(), (Results4{"0.000", "0.000000", "0", ""}));
+    EXPECT_TRUE(host.MessageTexts().empty());
+    EXPECT_EQ(Results(), (Results4{"", "", "", ""}));
+    ASSERT_EQ(dialog.Messages().size(), 1u);
+    EXPECT_EQ(dialog.Messages()[0].check.key, "input_Md");
 }
 
 TEST_F(FlexuralDialog, NoBarsTypedNoCrackWidth) {

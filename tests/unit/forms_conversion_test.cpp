@@ -71,4 +71,52 @@ TEST(Format, CountsAndMissingCounts) {
     EXPECT_EQ(forms::FormatCount(std::nullopt), "");
 }
 
+TEST(ClassifyNumber, ReadsWholeNumbersOnly) {
+    using forms::NumberText;
+    const struct {
+        const char* text;
+        NumberText decimal;
+        NumberText integer;
+    } cases[] = {
+        {"12", NumberText::Number, NumberText::Number},
+        {" 12", NumberText::Number, NumberText::Number},
+        {"12 ", NumberText::Number, NumberText::Number},
+        {"-3.5", NumberText::Number, NumberText::Invalid},
+        {"+.5", NumberText::Number, NumberText::Invalid},
+        {"1.", NumberText::Number, NumberText::Invalid},  // the C library reads it whole: 1
+        {"1e3", NumberText::Number, NumberText::Invalid},
+        {"2.5E-3", NumberText::Number, NumberText::Invalid},
+        {"1e-400", NumberText::Number, NumberText::Invalid},  // as good as 0
+        // Being typed: typing on can make them numbers.
+        {"", NumberText::Partial, NumberText::Partial},
+        {"  ", NumberText::Partial, NumberText::Partial},
+        {"-", NumberText::Partial, NumberText::Partial},
+        {"+", NumberText::Partial, NumberText::Partial},
+        {".", NumberText::Partial, NumberText::Invalid},
+        {"-.", NumberText::Partial, NumberText::Invalid},
+        {"1e", NumberText::Partial, NumberText::Invalid},
+        {"1e-", NumberText::Partial, NumberText::Invalid},
+        // No typing at the end makes these numbers.
+        {"1e ", NumberText::Invalid, NumberText::Invalid},
+        {"- ", NumberText::Invalid, NumberText::Invalid},
+        {"abc", NumberText::Invalid, NumberText::Invalid},
+        {"12abc", NumberText::Invalid, NumberText::Invalid},
+        {"1,5", NumberText::Invalid, NumberText::Invalid},
+        {"1 2", NumberText::Invalid, NumberText::Invalid},
+        {"1-", NumberText::Invalid, NumberText::Invalid},
+        {"0x10", NumberText::Invalid, NumberText::Invalid},
+        {"inf", NumberText::Invalid, NumberText::Invalid},
+        {"-infinity", NumberText::Invalid, NumberText::Invalid},
+        {"nan", NumberText::Invalid, NumberText::Invalid},
+        {"1e400", NumberText::Invalid, NumberText::Invalid},  // beyond a double
+        {"99999999999", NumberText::Number, NumberText::Invalid},  // beyond an int
+        {"\xEF\xBC\x91\xEF\xBC\x92", NumberText::Invalid, NumberText::Invalid},  // full-width 12
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forms::ClassifyNumber(c.text), c.decimal) << "'" << c.text << "'";
+        EXPECT_EQ(forms::ClassifyNumber(c.text, forms::NumberKind::Integer), c.integer)
+            << "'" << c.text << "' as a count";
+    }
+}
+
 }  // namespace

@@ -48,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ZeroSpreadWidthTakesTheFloor",
                  {{IDC_SUPPORT_WIDTH, "0"}, {IDC_AXIS_HEIGHT, "0"}}, "2115"},
         EditCase{"NoReactionNoReduction", {{IDC_REACTION, "0"}}, "2350"},
-        EditCase{"EmptyMomentIsZero", {{IDC_MOMENT, ""}}, "0"},
+        // A moment not typed yet, or no number, gives no result.
+        EditCase{"EmptyMomentGivesNoResult", {{IDC_MOMENT, ""}}, ""},
         EditCase{"NegativeMomentTakesTheFloor", {{IDC_MOMENT, "-100"}}, "-90"},
         EditCase{"HalfTypedNumber", {{IDC_MOMENT, "2."}}, "2"},
-        EditCase{"LoneMinusSign", {{IDC_MOMENT, "-"}}, "0"},
-        EditCase{"OverflowShowsInf", {{IDC_MOMENT, "1e400"}}, "inf"},
-        EditCase{"NanShowsNan", {{IDC_MOMENT, "nan"}}, "nan"}),
+        EditCase{"LoneMinusSign", {{IDC_MOMENT, "-"}}, ""},
+        EditCase{"MomentBeyondADouble", {{IDC_MOMENT, "1e400"}}, ""},
+        EditCase{"NanIsNoMoment", {{IDC_MOMENT, "nan"}}, ""}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NegMomentDialog, EachEditConvertsOnlyItsOwnInput) {

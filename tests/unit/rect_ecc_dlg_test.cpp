@@ -256,7 +256,7 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
     EXPECT_EQ(LastMessage(), "钢筋直径须大于0");
     ASSERT_TRUE(dialog.UserSelectText(IDC_D, "20"));
     // No axial force: no design, and the message says why.
-    ASSERT_TRUE(dialog.UserSetText(IDC_N, ""));
+    ASSERT_TRUE(dialog.UserSetText(IDC_N, "0"));
     EXPECT_EQ(Shown(), Results(7, ""));
     EXPECT_EQ(LastMessage(), "组合轴力须大于0");
     ASSERT_TRUE(dialog.UserSetText(IDC_N, "2645."));
@@ -265,7 +265,7 @@ TEST_F(RectEccDialog, EndRestraintAndInputsThatAreNoNumber) {
 
 TEST_F(RectEccDialog, ShortTermLoadsThatOpenNoCrack) {
     // No short-term moment: axial compression, W = 0 and the reason.
-    ASSERT_TRUE(dialog.UserSetText(IDC_MS, ""));
+    ASSERT_TRUE(dialog.UserSetText(IDC_MS, "0"));
     EXPECT_EQ(Text(IDC_W), "0.000");
     EXPECT_EQ(LastMessage(), "短期弯矩为0，全截面受压，不验算裂缝宽度");
     // No short-term axial force: the formula of a compressed member does not

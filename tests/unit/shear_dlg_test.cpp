@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShearDialog, ShareBelowSixtyIsRefused) {
     Do({IDC_SAFETY_CLASS, kClass1});  // results 158 and 13
-    for (const char* refused : {"59.9", "", "abc", "-60", "nan"}) {
+    // An empty box or one that is no number is no share at all: the model
+    // empties the results without the dialog's message (InputNotANumber).
+    for (const char* refused : {"59.9", "-60"}) {
         host.messages.clear();
         Do({IDC_SHARE, refused});
         EXPECT_EQ(host.MessageTexts(), Texts{kShareTooLow}) << refused;

@@ -113,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         SlabCase{"WarningStopsOnLeavingTheCantilever",
                  {{IDC_CANTILEVER, {}}, {IDC_X, "2.3"}, {IDC_MIDDLE, {}}}, "1.00", "4.10", 1},
         // Input that is not a number.
-        SlabCase{"EmptyPavementIsZero", {{IDC_H, ""}}, "0.60", "4.00", 0},
-        SlabCase{"TextIsZero", {{IDC_B1, "abc"}}, "0.40", "4.10", 0},
+        SlabCase{"EmptyPavementGivesNoWidths", {{IDC_H, ""}}, "", "", 0},
+        SlabCase{"TextGivesNoWidths", {{IDC_B1, "abc"}}, "", "", 0},
         SlabCase{"HalfTypedNumber", {{IDC_B1, "1."}}, "1.40", "4.10", 0},
         SlabCase{"NegativeSpacingIsASingleWheel", {{IDC_D, "-3"}}, "1.00", "1.10", 0},
-        SlabCase{"OverflowShowsInf", {{IDC_L, "1e400"}}, "1.00", "inf", 0},
-        SlabCase{"NanShowsNan", {{IDC_H, "nan"}}, "nan", "nan", 0}),
+        SlabCase{"SpanBeyondADoubleGivesNoWidths", {{IDC_L, "1e400"}}, "", "", 0},
+        SlabCase{"NanGivesNoWidths", {{IDC_H, "nan"}}, "", "", 0}),
     [](const ::testing::TestParamInfo<SlabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SlabDialog, CantileverWarningTextAndItsPlaceBeforeTheResults) {

@@ -128,11 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBeamCase{"InnerAgainShowsTheThirdCandidate", {{IDC_OUTER, {}}, {IDC_INNER, {}}},
                   kDefaults},
         // Input that is not a number.
-        TBeamCase{"EmptySpanIsZero", {{IDC_L, ""}}, {"0.00", "2.80", "2.95", "0.00"}},
-        TBeamCase{"TextIsZero", {{IDC_HF, "x"}}, {"5.33", "2.80", "1.15", "1.15"}},
+        // A text that is no number, or not yet one, gives no widths.
+        TBeamCase{"EmptySpanGivesNoWidths", {{IDC_L, ""}}, {"", "", "", ""}},
+        TBeamCase{"TextGivesNoWidths", {{IDC_HF, "x"}}, {"", "", "", ""}},
         TBeamCase{"NegativeSpacing", {{IDC_D, "-1"}}, {"5.33", "-1.00", "2.95", "-1.00"}},
-        TBeamCase{"OverflowShowsInf", {{IDC_D, "1e400"}}, {"5.33", "inf", "2.95", "2.95"}},
-        TBeamCase{"NanSpan", {{IDC_L, "nan"}}, {"nan", "2.80", "2.95", "2.80"}}),
+        TBeamCase{"SpacingBeyondADouble", {{IDC_D, "1e400"}}, {"", "", "", ""}},
+        TBeamCase{"NanSpan", {{IDC_L, "nan"}}, {"", "", "", ""}}),
     [](const ::testing::TestParamInfo<TBeamCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TBeamDialog, RegionsOnlyForAContinuousGirderAndTheChoiceIsKept) {

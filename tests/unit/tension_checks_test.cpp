@@ -92,7 +92,7 @@ TEST_F(TensionChecks, AxialSteelBelowTheMinimumFailsAndNamesTheMinimumArea) {
 TEST_F(TensionChecks, NoticesAreOneMessageAndOneLineEach) {
     // A's short of the need and no short-term force: the two notices are
     // said as one message, as before, and listed as two checks
-    ASSERT_TRUE(dialog.UserSetText(IDC_SHORT_AXIAL, ""));
+    ASSERT_TRUE(dialog.UserSetText(IDC_SHORT_AXIAL, "0"));
     host.messages.clear();
     ASSERT_TRUE(dialog.UserSetText(IDC_COMP_BAR_COUNT, "1"));
     EXPECT_EQ(host.MessageTexts(),

@@ -215,7 +215,7 @@ TEST_F(TensionDialog, InputsThatAdmitNoDesignShowAMessageAndNoResult) {
 TEST_F(TensionDialog, ShortTermForcesThatOpenNoCrack) {
     // A moment without a short-term tensile force is not the case of the
     // eccentric tension formula: no width, the reason, the design stands.
-    dialog.UserSetText(IDC_SHORT_AXIAL, "");
+    dialog.UserSetText(IDC_SHORT_AXIAL, "0");
     ExpectResults({"大偏心", "0.145", "0.00054", "3", "0.01285", "41", ""});
     EXPECT_EQ(Text(IDC_CRACK_WIDTH), "");
     EXPECT_EQ(LastMessage(), "短期轴力须大于0，未验算裂缝宽度");
