@@ -45,10 +45,7 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
         // The caption a person reads next to the control (as the text report
         // gives it, with the symbol and unit of a described quantity, which
         // follow apart too).
-        const forms::Quantity* quantity =
-            dialog.GetDescription() != nullptr && !state.control->key.empty()
-                ? dialog.GetDescription()->Find(state.control->key)
-                : nullptr;
+        const forms::Quantity* quantity = dialog.QuantityShownIn(state.id());
         control["label"] = dialog.LabelFor(state.id());
         if (quantity != nullptr) {
             control["symbol"] = quantity->symbol;

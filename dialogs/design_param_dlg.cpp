@@ -194,6 +194,37 @@ void CDesignParamDlg::ShowXib() {
     m_strShearModulus.clear();
 }
 
+const forms::Quantity* CDesignParamDlg::QuantityShownIn(int id) const {
+    // Each value box shows a material value that depends on the mode (and,
+    // for steel, on whether the chosen steel is a tendon); an emptied box
+    // shows none.
+    struct Shown {
+        int id;
+        const char* concrete;
+        const char* rebar;
+        const char* tendon;
+        const char* xib;
+    };
+    static const Shown kShown[] = {
+        {IDC_COMPRESS_STD, "fck", nullptr, nullptr, "xib"},
+        {IDC_TENSILE_STD, "ftk", "fsk", nullptr, nullptr},
+        {IDC_COMPRESS_DESIGN, "fcd", "f'sd", "f'pd", nullptr},
+        {IDC_TENSILE_DESIGN, "ftd", "fsd", "fpd", nullptr},
+        {IDC_MODULUS, "Ec", "Es", "Ep", nullptr},
+        {IDC_SHEAR_MODULUS, "Gc", nullptr, nullptr, nullptr},
+    };
+    for (const Shown& shown : kShown) {
+        if (shown.id != id) continue;
+        const bool tendon = m_cbSteel.IsBound() && m_cbSteel.GetCurSel() >= kFirstTendon;
+        const char* key = m_nMode == kConcrete ? shown.concrete
+                          : m_nMode == kXib    ? shown.xib
+                          : tendon             ? shown.tendon
+                                               : shown.rebar;
+        return key != nullptr && !GetDlgItemText(id).empty() ? GetDescription()->Find(key) : nullptr;
+    }
+    return CDialog::QuantityShownIn(id);
+}
+
 std::string CDesignParamDlg::Show(const char* key, double value) const {
     return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }

@@ -19,6 +19,9 @@ public:
     // What is displayed (m_nMode).
     enum DisplayMode { kConcrete = 1, kSteel = 2, kXib = 3 };
 
+public:
+    const forms::Quantity* QuantityShownIn(int id) const override;
+
 protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;

@@ -416,6 +416,11 @@ void CDialog::ReportCheck(const calc::Check& check, bool asMessage) {
 
 // --- inputs that are not numbers ----------------------------------------------
 
+const Quantity* CDialog::QuantityShownIn(int id) const {
+    const ControlState* state = State(id);
+    return state != nullptr ? QuantityOf(*state) : nullptr;
+}
+
 const Quantity* CDialog::QuantityOf(const ControlState& state) const {
     if (description_ == nullptr || state.control->key.empty()) return nullptr;
     return description_->Find(state.control->key);

@@ -122,6 +122,10 @@ public:
     const DialogTemplate& GetTemplate() const { return *template_; }
     DialogHost* Host() const { return host_; }
     const Description* GetDescription() const { return description_; }
+    // The quantity of the table that a control shows now: by default the one
+    // of its key; a dialog whose box shows another quantity in each mode (the
+    // material values of the parameter query) says which. nullptr for none.
+    virtual const Quantity* QuantityShownIn(int id) const;
 
     // Builds the controls from the template and runs OnInitDialog. Called once
     // by whoever shows the dialog (the host of a modal run, the command line).

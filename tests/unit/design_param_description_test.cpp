@@ -8,6 +8,7 @@
 
 #include "dialogs/design_param_dlg.h"
 #include "forms/description.h"
+#include "forms/dialog_host.h"
 #include "res/design_param_description.h"
 #include "res/design_param_template.h"
 
@@ -82,6 +83,27 @@ TEST(DesignParamDescription, EveryModeAndListEntryShowsItsValues) {
         }
     }
     EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// trelvan-calc and the report name each value box by the quantity it shows
+// in the current mode.
+TEST(DesignParamShown, EachBoxNamesTheQuantityOfItsMode) {
+    forms::RecordingHost host;
+    dialogs::CDesignParamDlg dialog(&host);
+    dialog.Create();
+    ASSERT_NE(dialog.QuantityShownIn(1086), nullptr);
+    EXPECT_EQ(dialog.QuantityShownIn(1086)->symbol, "fck");
+    EXPECT_EQ(dialog.QuantityShownIn(1089)->symbol, "Ec");
+    ASSERT_TRUE(dialog.UserClick(1081));  // reinforcing steel
+    EXPECT_EQ(dialog.QuantityShownIn(1087)->symbol, "fsd");
+    EXPECT_EQ(dialog.QuantityShownIn(1086), nullptr);  // emptied in this mode
+    ASSERT_TRUE(dialog.UserClick(1082));  // ξb
+    EXPECT_EQ(dialog.QuantityShownIn(1086)->symbol, "ξb");
+    EXPECT_EQ(dialog.QuantityShownIn(1086)->unit, "");
 }
 
 }  // namespace
