@@ -452,8 +452,14 @@ void FormView::CreateMessageArea() {
 void FormView::SyncMessages() {
     if (messageArea_ == nullptr || model_.MessagesRevision() == shownMessagesRevision_) return;
     shownMessagesRevision_ = model_.MessagesRevision();
-    if (const int grown = messageArea_->ShowMessages(model_.Messages()); grown > 0) {
-        SetClientSize(GetClientSize() + wxSize(0, grown));
+    if (messageArea_->ShowMessages(model_.Messages()) > 0) {
+        // The window is made as tall as the grown list needs, from where the
+        // list ends (not by adding to the size the toolkit reports, which
+        // may still be on its way to an earlier request).
+        const int margin = ConvertDialogToPixels(wxSize(5, 5)).y;
+        const wxSize client = GetClientSize();
+        SetClientSize(
+            wxSize(client.x, std::max(client.y, messageArea_->GetRect().GetBottom() + margin)));
     }
 }
 
