@@ -4,6 +4,8 @@
 // environment class, each with its clause and its numbers.
 #include <gtest/gtest.h>
 
+#include "unit/dialog_checks_support.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,11 +42,7 @@ public:
     void Apply(const std::string& action) {
         ASSERT_EQ(cli::ApplyAction(*dialog_, cli::ParseAction(action)), std::nullopt) << action;
     }
-    std::vector<calc::Check> Checks() const {
-        std::vector<calc::Check> checks;
-        for (const forms::DialogMessage& line : dialog_->Messages()) checks.push_back(line.AsCheck());
-        return checks;
-    }
+    std::vector<calc::Check> Checks() const { return checks_test::ChecksOf(*dialog_); }
     // The check of a key; a check without key when there is none.
     calc::Check Find(const std::string& key) const {
         for (const calc::Check& check : Checks()) {

@@ -3,6 +3,8 @@
 // stirrups, the least stirrup ratio and the widest stirrup spacing.
 #include <gtest/gtest.h>
 
+#include "unit/dialog_checks_support.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,23 +23,9 @@ using Keys_ = std::vector<std::string>;
 class ShearChecks : public ::testing::Test {
 protected:
     void SetUp() override { dialog.Create(); }
-    std::vector<calc::Check> Checks() const {
-        std::vector<calc::Check> checks;
-        for (const forms::DialogMessage& line : dialog.Messages()) checks.push_back(line.AsCheck());
-        return checks;
-    }
-    Keys_ Keys() const {
-        Keys_ keys;
-        for (const calc::Check& check : Checks()) keys.push_back(check.key);
-        return keys;
-    }
-    calc::Check Find(const std::string& key) const {
-        for (const calc::Check& check : Checks()) {
-            if (check.key == key) return check;
-        }
-        ADD_FAILURE() << "no check " << key;
-        return {};
-    }
+    std::vector<calc::Check> Checks() const { return checks_test::ChecksOf(dialog); }
+    Keys_ Keys() const { return checks_test::KeysOf(dialog); }
+    calc::Check Find(const std::string& key) const { return checks_test::FindCheck(dialog, key); }
     void Type(int id, const std::string& text) { ASSERT_TRUE(dialog.UserSetText(id, text)); }
     void Pick(int id, const std::string& text) { ASSERT_TRUE(dialog.UserSelectText(id, text)); }
 

@@ -1,6 +1,8 @@
 // The checks of the tension member calculator as its dialog lists them.
 #include <gtest/gtest.h>
 
+#include "unit/dialog_checks_support.h"
+
 #include "calc/check.h"
 #include "cli_support.h"
 #include "dialogs/tension_dlg.h"
@@ -16,23 +18,9 @@ using namespace res::tension;
 class TensionChecks : public ::testing::Test {
 protected:
     void SetUp() override { dialog.Create(); }
-    std::vector<calc::Check> Checks() const {
-        std::vector<calc::Check> checks;
-        for (const forms::DialogMessage& line : dialog.Messages()) checks.push_back(line.AsCheck());
-        return checks;
-    }
-    calc::Check Find(const std::string& key) const {
-        for (const calc::Check& check : Checks()) {
-            if (check.key == key) return check;
-        }
-        ADD_FAILURE() << "no check " << key;
-        return {};
-    }
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> keys;
-        for (const calc::Check& check : Checks()) keys.push_back(check.key);
-        return keys;
-    }
+    std::vector<calc::Check> Checks() const { return checks_test::ChecksOf(dialog); }
+    calc::Check Find(const std::string& key) const { return checks_test::FindCheck(dialog, key); }
+    std::vector<std::string> Keys() const { return checks_test::KeysOf(dialog); }
 
     forms::RecordingHost host;
     dialogs::CRectTensionDlg dialog{&host};
