@@ -18,59 +18,23 @@
 #include <thread>
 #include <vector>
 
+#include "process_support.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        pclose(pipe);
-    }
-    return output;
-}
-
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
+using process_test::Capture;
+using process_test::WaitFor;
+using process_test::WindowInfo;
+using process_test::WindowsOf;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-struct Window {
-    std::string id;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-std::vector<Window> WindowsOf(pid_t pid) {
-    std::vector<Window> windows;
-    std::istringstream ids(
-        Capture("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
-    for (std::string id; ids >> id;) {
-        Window window{id};
-        const std::string geometry = Capture("xdotool getwindowgeometry " + id + " 2>/dev/null");
-        const size_t position = geometry.find("Position: ");
-        const size_t size = geometry.find("Geometry: ");
-        if (position == std::string::npos || size == std::string::npos) continue;
-        std::sscanf(geometry.c_str() + position, "Position: %d,%d", &window.x, &window.y);
-        std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &window.width, &window.height);
-        windows.push_back(window);
-    }
-    return windows;
 }
 
 class LauncherMemory : public ::testing::Test {
@@ -103,32 +67,32 @@ protected:
     }
 
     // Starts the launcher and returns its strip.
-    std::optional<Window> Start() {
+    std::optional<WindowInfo> Start() {
         std::vector<char*> env;
         for (std::string& entry : environment) env.push_back(entry.data());
         env.push_back(nullptr);
         std::string path = TAVRIN_LAUNCHER_PATH;
         char* argv[] = {path.data(), nullptr};
         EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, env.data()), 0);
-        std::optional<Window> strip;
+        std::optional<WindowInfo> strip;
         WaitFor([&] {
-            for (const Window& window : WindowsOf(pid)) {
+            for (const WindowInfo& window : WindowsOf(pid)) {
                 if (window.width == 282 && window.height == 30) strip = window;
             }
             return strip.has_value();
         });
         return strip;
     }
-    void Click(const Window& strip, int x, int y) {
+    void Click(const WindowInfo& strip, int x, int y) {
         const std::string at = std::to_string(strip.x + x) + " " + std::to_string(strip.y + y);
         Capture("xdotool mousemove " + at + " sleep 0.3 mousemove " + at + " sleep 0.3 click 1");
     }
     // Opens the support-moment calculator from its strip button; its window.
-    std::optional<Window> OpenNegMoment(const Window& strip) {
+    std::optional<WindowInfo> OpenNegMoment(const WindowInfo& strip) {
         Click(strip, 86, 14);
-        std::optional<Window> calculator;
+        std::optional<WindowInfo> calculator;
         WaitFor([&] {
-            for (const Window& window : WindowsOf(pid)) {
+            for (const WindowInfo& window : WindowsOf(pid)) {
                 if (window.id != strip.id && window.width > 100) calculator = window;
             }
             return calculator.has_value();
@@ -136,15 +100,15 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return calculator;
     }
-    bool Closed(const Window& calculator) {
+    bool Closed(const WindowInfo& calculator) {
         return WaitFor([&] {
-            for (const Window& window : WindowsOf(pid)) {
+            for (const WindowInfo& window : WindowsOf(pid)) {
                 if (window.id == calculator.id) return false;
             }
             return true;
         });
     }
-    std::optional<int> Quit(const Window& strip) {
+    std::optional<int> Quit(const WindowInfo& strip) {
         Click(strip, 269, 8);
         int status = 0;
         if (!WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return std::nullopt;
@@ -159,9 +123,9 @@ protected:
 
 TEST_F(LauncherMemory, TypedValueIsThereAfterARestart) {
     const fs::path file = home / "config" / "tavrin" / "negmoment.json";
-    std::optional<Window> strip = Start();
+    std::optional<WindowInfo> strip = Start();
     ASSERT_TRUE(strip.has_value());
-    std::optional<Window> calculator = OpenNegMoment(*strip);
+    std::optional<WindowInfo> calculator = OpenNegMoment(*strip);
     ASSERT_TRUE(calculator.has_value());
     // The first box has the focus with its text selected: typing replaces it.
     Capture("xdotool windowfocus --sync " + calculator->id + " type --delay 50 1234");

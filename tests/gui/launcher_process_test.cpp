@@ -22,54 +22,17 @@
 #include <thread>
 #include <vector>
 
+#include "process_support.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct WindowInfo {
-    std::string id;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-std::string Capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        pclose(pipe);
-    }
-    return output;
-}
-
-// The mapped windows of a process, with their places.
-std::vector<WindowInfo> WindowsOf(pid_t pid) {
-    std::vector<WindowInfo> windows;
-    std::istringstream ids(
-        Capture("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
-    for (std::string id; ids >> id;) {
-        WindowInfo window{id};
-        const std::string geometry = Capture("xdotool getwindowgeometry " + id + " 2>/dev/null");
-        const size_t position = geometry.find("Position: ");
-        const size_t size = geometry.find("Geometry: ");
-        if (position == std::string::npos || size == std::string::npos) continue;
-        std::sscanf(geometry.c_str() + position, "Position: %d,%d", &window.x, &window.y);
-        std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &window.width, &window.height);
-        windows.push_back(window);
-    }
-    return windows;
-}
-
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
+using process_test::Capture;
+using process_test::WaitFor;
+using process_test::WindowInfo;
+using process_test::WindowsOf;
 
 std::optional<WindowInfo> StripOf(pid_t pid) {
     for (const WindowInfo& window : WindowsOf(pid)) {
