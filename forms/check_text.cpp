@@ -1,5 +1,6 @@
 #include "forms/check_text.h"
 
+#include "calc/code_threshold.h"
 #include "forms/conversion.h"
 
 namespace forms {
@@ -12,6 +13,16 @@ std::string WithUnit(double number, const calc::Check& check) {
     return text + (check.unit == "%" ? "" : " ") + check.unit;
 }
 
+// The rule's relation where the value keeps it; where it breaks it, the
+// relation that does hold ("0.254 mm > 0.200 mm"), so that a failed line
+// does not read as if it held.
+std::string ShownRelation(const calc::Check& check) {
+    const std::string rule = check.relation.empty() ? std::string("≤") : check.relation;
+    if (rule == "≤" && calc::Exceeds(check.value, check.limit)) return ">";
+    if (rule == "≥" && calc::Below(check.value, check.limit)) return "<";
+    return rule;
+}
+
 }  // namespace
 
 std::string ValueAgainstLimit(const calc::Check& check) {
@@ -20,8 +31,7 @@ std::string ValueAgainstLimit(const calc::Check& check) {
     if (!check.symbol.empty()) text = check.symbol + " = ";
     text += WithUnit(check.value, check);
     if (check.HasLimit()) {
-        text += " " + (check.relation.empty() ? std::string("≤") : check.relation) + " " +
-                WithUnit(check.limit, check);
+        text += " " + ShownRelation(check) + " " + WithUnit(check.limit, check);
     }
     return text;
 }

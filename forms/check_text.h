@@ -8,8 +8,10 @@
 
 namespace forms {
 
-// "Wfk = 0.25 mm ≤ 0.20 mm": the quantity against its limit, in the check's
-// decimals; without a limit only the quantity; empty without a value.
+// "Wfk = 0.18 mm ≤ 0.20 mm": the quantity against its limit, in the check's
+// decimals, with the relation that holds between them ("0.25 mm > 0.20 mm"
+// where the rule is broken); without a limit only the quantity; empty
+// without a value.
 std::string ValueAgainstLimit(const calc::Check& check);
 
 }  // namespace forms

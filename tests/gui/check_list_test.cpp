@@ -107,7 +107,7 @@ TEST(CheckList, EachCheckShowsItsMarkTextValueAndClauseInItsColour) {
     } expected[] = {
         {"✔ 满足  受压区高度满足要求  ξ = 0.300 ≤ 0.560  JTG D62-2004 5.2.1",
          shell::StatusColour(calc::CheckStatus::Ok)},
-        {"✘ 不满足  纵向钢筋配筋率  ρ = 0.15% ≥ 0.20%  JTG D62-2004 9.1.12",
+        {"✘ 不满足  纵向钢筋配筋率  ρ = 0.15% < 0.20%  JTG D62-2004 9.1.12",
          shell::StatusColour(calc::CheckStatus::Fail)},
         {"◆ 按构造  按构造配置箍筋  JTG D62-2004 9.3.13",
          shell::StatusColour(calc::CheckStatus::Detailing)},

@@ -75,7 +75,7 @@ TEST(DescribedReport, TextListsOneCheckLinePerLineBetweenControlsAndMessages) {
     const std::string expectedTail =
         "1006\tk\t\t1\n"
         "check\tok\txi_b\t受压区高度满足要求\tξ = 0.300 ≤ 0.560\tJTG D62-2004 5.2.1\n"
-        "check\tfail\trho_min\t纵向钢筋配筋率\tρ = 0.15% ≥ 0.20%\tJTG D62-2004 9.1.12\n"
+        "check\tfail\trho_min\t纵向钢筋配筋率\tρ = 0.15% < 0.20%\tJTG D62-2004 9.1.12\n"
         "check\tdetailing\tsv_max\t按构造配置箍筋\t\tJTG D62-2004 9.3.13\n"
         "check\tna\tcantilever\t非悬臂构件，不验算\t\t\n"
         "check\tna\t\t请核对输入\t\t\n"  // a plain message: no key, no value, no clause

@@ -147,7 +147,7 @@ TEST_F(FlexuralChecks, RefusedInputsAreChecksWithTheirNumbers) {
     Type(IDC_B, "2");
     ASSERT_EQ(Checks().size(), 1u);
     EXPECT_EQ(Checks()[0].key, "web_width");
-    EXPECT_EQ(forms::ValueAgainstLimit(Checks()[0]), "b = 2.000 m ≤ 1.250 m");
+    EXPECT_EQ(forms::ValueAgainstLimit(Checks()[0]), "b = 2.000 m > 1.250 m");
     Type(IDC_B, "0.45");
     Type(IDC_AS_POS, "0.8");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"steel_position"}));

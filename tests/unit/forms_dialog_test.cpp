@@ -374,7 +374,7 @@ TEST(DialogChecks, ACheckIsALineColouredByItsStatusAndHeardOnlyWhenAMessage) {
     EXPECT_EQ(line.text, "裂缝宽度");
     EXPECT_EQ(line.severity, MessageSeverity::Error);
     EXPECT_EQ(line.AsCheck().status, calc::CheckStatus::Fail);
-    EXPECT_EQ(forms::ValueAgainstLimit(line.check), "Wfk = 0.25 mm ≤ 0.20 mm");
+    EXPECT_EQ(forms::ValueAgainstLimit(line.check), "Wfk = 0.25 mm > 0.20 mm");
     EXPECT_TRUE(host.messages.empty());
 
     ASSERT_TRUE(dialog.UserSetText(IDC_INPUT, "0.15"));
@@ -406,7 +406,7 @@ TEST(DialogChecks, ValueAgainstLimitReadsAsEngineersWriteIt) {
     EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105%");
     check.limit = 0.18;
     check.relation = "≥";
-    EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105% ≥ 0.180%");
+    EXPECT_EQ(forms::ValueAgainstLimit(check), "ρ = 0.105% < 0.180%");
     EXPECT_STREQ(calc::StatusText(calc::CheckStatus::Detailing), "按构造");
     EXPECT_STREQ(calc::StatusKey(calc::CheckStatus::NotApplicable), "na");
 }

@@ -48,7 +48,7 @@ TEST_F(ShearChecks, DefaultsFailTheLeastStirrupRatio) {
     EXPECT_EQ(ratio.clause, "JTG D62-2004 9.3.13");
     EXPECT_NEAR(ratio.value, 0.1055, 5e-4);
     EXPECT_DOUBLE_EQ(ratio.limit, 0.18);
-    EXPECT_EQ(forms::ValueAgainstLimit(ratio), "ρsv = 0.105% ≥ 0.180%");
+    EXPECT_EQ(forms::ValueAgainstLimit(ratio), "ρsv = 0.105% < 0.180%");
     // The spacing the minimum needs: 100.53/(500·0.0018) = 112 mm.
     EXPECT_EQ(ratio.text, "箍筋配筋率小于最小配筋率，最小配筋率时箍筋间距 sv = 112 mm");
 
@@ -99,7 +99,7 @@ TEST_F(ShearChecks, WidestSpacingIsHalfTheHeightUpTo400) {
     EXPECT_EQ(Keys(), kDesignChecks);
     EXPECT_EQ(Find("share_min").status, CheckStatus::Fail);
     EXPECT_EQ(Find("sv_max").status, CheckStatus::Fail);
-    EXPECT_EQ(forms::ValueAgainstLimit(Find("sv_max")), "sv = 450 mm ≤ 400 mm");
+    EXPECT_EQ(forms::ValueAgainstLimit(Find("sv_max")), "sv = 450 mm > 400 mm");
     EXPECT_EQ(host.MessageTexts(), Keys_{"不能小于60"});
     // A section 500 mm high (and a shear it carries): at most 250 mm.
     Type(IDC_SHEAR, "400");
@@ -129,7 +129,7 @@ TEST_F(ShearChecks, SectionTooSmallAndRefusedInputsKeepTheirMessages) {
     Type(IDC_SHEAR, "2500");
     EXPECT_EQ(Keys(), (Keys_{"section_upper", "section_upper"}));
     EXPECT_EQ(Find("section_upper").status, CheckStatus::Fail);
-    EXPECT_EQ(forms::ValueAgainstLimit(Find("section_upper")), "γ0·Vd = 2500.0 kN ≤ 2444.2 kN");
+    EXPECT_EQ(forms::ValueAgainstLimit(Find("section_upper")), "γ0·Vd = 2500.0 kN > 2444.2 kN");
     Type(IDC_SHEAR, "1100");
     Type(IDC_SHARE, "50");
     EXPECT_EQ(Keys(), Keys_{"share_min"});
