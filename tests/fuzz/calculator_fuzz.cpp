@@ -119,6 +119,21 @@ bool IsSteelAmount(const std::string& label) {
     std::abort();
 }
 
+// Whether the dialog tells the user why a result may be empty without a
+// message of its own: a failed or detailing check in its list, or an input
+// box whose text is no number yet (a number being typed, marked quietly).
+bool SaysWhyResultsAreEmpty(const forms::CDialog& dialog) {
+    for (const forms::DialogMessage& line : dialog.Messages()) {
+        const calc::CheckStatus status = line.AsCheck().status;
+        if (status == calc::CheckStatus::Fail || status == calc::CheckStatus::Detailing) return true;
+    }
+    for (const forms::ControlState& state : dialog.Controls()) {
+        const forms::InputState input = dialog.InputStateOf(state.id());
+        if (input == forms::InputState::Partial || input == forms::InputState::Invalid) return true;
+    }
+    return false;
+}
+
 // The texts of the boxes that the program wrote.
 std::map<int, std::string> Results(const forms::CDialog& dialog,
                                    const std::map<int, std::string>& typed) {
@@ -270,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size) {
                          host.messages - messagesBefore);
         }
         CheckResults(*dialog, typed, plausible, results, typedValue,
-                     host.messages > messagesBefore);
+                     host.messages > messagesBefore || SaysWhyResultsAreEmpty(*dialog));
         results = Results(*dialog, typed);
     }
     if (compareScans) CheckCircularScan(*dialog);

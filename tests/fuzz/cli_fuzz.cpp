@@ -64,10 +64,15 @@ std::vector<std::string> Lines(const std::string& text) {
 void CheckTextReport(const std::string& out) {
     for (const std::string& line : Lines(out)) {
         const bool message = line.rfind("message\t", 0) == 0;
+        // check, status, key, text, value against limit, clause
+        const bool check = line.rfind("check\t", 0) == 0;
         const bool control = !line.empty() && line[0] >= '0' && line[0] <= '9';
-        if (!message && !control) Fail("a report line is neither control nor message", line);
+        if (!message && !check && !control) {
+            Fail("a report line is neither control, check nor message", line);
+        }
         const auto tabs = std::count(line.begin(), line.end(), '\t');
-        if (HasControlCharacter(line, "\t") || (message ? tabs != 1 : tabs > 4)) {
+        const bool fieldsRight = message ? tabs == 1 : check ? tabs == 5 : tabs <= 4;
+        if (HasControlCharacter(line, "\t") || !fieldsRight) {
             Fail("a report line with a forged field", line);
         }
     }
