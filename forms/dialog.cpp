@@ -393,7 +393,7 @@ void CDialog::AddLine(const DialogMessage& line) {
 }
 
 void CDialog::TellHost(const Message& message) {
-    if (host_ == nullptr) return;
+    if (host_ == nullptr || recording_) return;
     if (heldHostMessages_ != nullptr) {
         heldHostMessages_->push_back(message);
     } else {
@@ -737,6 +737,36 @@ std::vector<std::string> RecordingHost::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& message : messages) texts.push_back(message.text);
     return texts;
+}
+
+}  // namespace forms
+
+namespace forms {
+
+std::vector<calc::Step> CDialog::RecordSteps() {
+    if (!created_ || recording_ || !InputsAreNumbers()) return {};
+    // Everything a view or a caller can see, put back afterwards: the
+    // calculation writes the same results again, but it may also raise its
+    // lines once more, move the focus or count revisions.
+    const std::vector<ControlState> controls = controls_;
+    const std::vector<DialogMessage> messages = messages_;
+    const unsigned messagesRevision = messagesRevision_;
+    const unsigned revision = revision_;
+    const std::optional<FocusRequest> focusRequest = focusRequest_;
+    const std::optional<int> endResult = endResult_;
+    calc::StepLog log;
+    stepSink_ = &log;
+    recording_ = true;
+    RunCalculation();
+    recording_ = false;
+    stepSink_ = nullptr;
+    controls_ = controls;
+    messages_ = messages;
+    messagesRevision_ = messagesRevision;
+    revision_ = revision;
+    focusRequest_ = focusRequest;
+    endResult_ = endResult;
+    return log.Take();
 }
 
 }  // namespace forms

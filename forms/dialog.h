@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calc/check.h"
+#include "calc/steps.h"
 #include "forms/dialog_host.h"
 #include "forms/dialog_template.h"
 
@@ -223,6 +224,17 @@ public:
     void ReportCheck(const calc::Check& check, bool asMessage = false);
     void EndDialog(int result);
 
+    // --- the steps of the calculation, for the calculation report ------------
+    // Runs the calculation that gave the current results once more, with a
+    // sink for its steps, and returns them in order. The dialog is left
+    // exactly as it was: its controls, lines, focus and the host (which hears
+    // no message meanwhile). Nothing is recorded while a box is no number
+    // (the results are empty then) or before the dialog is created.
+    std::vector<calc::Step> RecordSteps();
+    // The sink the calculation records into: non-null only while RecordSteps
+    // runs. A dialog hands it to its calculation objects before they run.
+    calc::StepSink* Steps() const { return stepSink_; }
+
     // Drop-down list operations (CComboBox forwards here). An entry has a
     // key apart from its text, the stable name that lookups take; an entry
     // added without a key has its text as key.
@@ -256,6 +268,11 @@ protected:
     // Delivers a notification to the handler of the message map; returns
     // false when the map has none. Derived dialogs forward to their map.
     virtual bool OnCommand(Notification code, int id);
+    // Runs again the calculation that gave the results the dialog shows now,
+    // from the inputs it shows now (what the last handler computed: a design,
+    // or the check of bars the user typed), handing Steps() to its
+    // calculation objects. The default records nothing.
+    virtual void RunCalculation() {}
 
 private:
     bool Deliver(Notification code, int id);  // false when no handler ran
@@ -301,6 +318,8 @@ private:
     std::optional<int> endResult_;
     CHintToolTip* hintTool_ = nullptr;
     bool modelessShown_ = false;
+    calc::StepSink* stepSink_ = nullptr;  // set while RecordSteps runs
+    bool recording_ = false;              // the host hears nothing while steps are recorded
 };
 
 // The static message map of one dialog class.

@@ -1,0 +1,34 @@
+#pragma once
+// The calculation report of a calculator dialog as it stands: its inputs,
+// the steps of its calculation (recorded by running it once more), its
+// results as the dialog shows them, its checks with their clauses and the
+// figures of its section.
+
+#include <string>
+#include <vector>
+
+#include "calc/steps.h"
+#include "report/document.h"
+
+namespace forms {
+class CDialog;
+}
+
+namespace report {
+
+// The code editions the calculations follow, as the 计算依据 line names them.
+inline constexpr const char kCodeEdition[] = "JTG D62-2004";
+
+// The report of the dialog of the calculator named (the command line's name,
+// "flexural"), whose steps were recorded from it (CDialog::RecordSteps).
+Document BuildReport(const forms::CDialog& dialog, const std::string& calculatorName,
+                     const std::vector<calc::Step>& steps, const TitleBlock& titleBlock);
+
+// The same, recording the steps itself (the dialog is left as it was).
+Document BuildReport(forms::CDialog& dialog, const std::string& calculatorName,
+                     const TitleBlock& titleBlock);
+
+// "JTG D62-2004 5.2.1" → "第5.2.1条"; a clause without a number as it is.
+std::string ClauseNumber(const std::string& clause);
+
+}  // namespace report
