@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "calc/steps.h"
+
 namespace calc {
 
 // How the last Calculate() ended.
@@ -53,6 +55,9 @@ public:
     double rho = 0;      // reinforcement ratio (CalcReinfRatio, an input of CCircularCrack)
     double sigmaSs = 0;  // steel stress copied from the steel-stress calculator
     CrackCheck check = CrackCheck::Checked;  // how the last Calculate() ended
+    // Where Calculate() records its steps (and those of its steel stress);
+    // null unless a report is being made.
+    StepSink* steps = nullptr;
 
     // False when the last Calculate() left no width to show (W is then 0).
     bool HasWidth() const;

@@ -4,6 +4,8 @@
 // member kind; each crack-width calculator owns the one of its kind by value
 // and is its only caller.
 
+#include "calc/steps.h"
+
 namespace calc {
 
 class CSteelStressCalc {
@@ -15,6 +17,8 @@ public:
     // Result: steel stress. kPa for the classes that take kN and m (every
     // class but CCircularStress, which yields MPa).
     double sigma = 0;
+    // Where Calculate() records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
 };
 
 }  // namespace calc
