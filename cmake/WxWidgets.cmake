@@ -1,6 +1,7 @@
 # FindwxWidgets of CMake 3.25 only sets variables; the imported target
 # wxWidgets::wxWidgets exists from 3.27 on, so the project defines its own.
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+# html: the report's preview (wxHtmlWindow) and its printing (wxHtmlEasyPrinting).
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS html core base)
 if(NOT TARGET tavrin::wx)
   add_library(tavrin::wx INTERFACE IMPORTED)
   target_include_directories(tavrin::wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})

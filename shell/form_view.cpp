@@ -4,8 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/evtloop.h>
-#include <wx/modalhook.h>
+#include <wx/filename.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -16,6 +15,7 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,10 +24,12 @@
 #include "forms/dialog_state.h"
 #include "forms/hint_tooltip.h"
 #include "res/images.h"
+#include "shell/case_commands.h"
 #include "shell/custom_controls.h"
 #include "shell/dialog_font.h"
-#include "shell/message_area.h"
 #include "shell/hover_hint.h"
+#include "shell/message_area.h"
+#include "shell/report_preview.h"
 #include "shell/wx_text.h"
 
 namespace shell {
@@ -90,6 +92,10 @@ int FromWxId(int wxId) {
 
 FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
     : model_(model), modeless_(modeless) {
+    if (const dialogs::CalculatorEntry* entry =
+            dialogs::FindCalculatorByTemplate(model_.GetTemplate().id)) {
+        calculatorName_ = entry->name;
+    }
     const long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU;
     Create(parent, wxID_ANY, FromUtf8(model_.GetTemplate().caption), wxDefaultPosition,
            wxDefaultSize, style);
@@ -100,7 +106,7 @@ FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
     CreateWidgets();
     MoveColumnsClearOfCaptions();
     FitToChildren();
-    CreateDefaultsButton();
+    CreateCommandButtons();
     CreateMessageArea();
     Bind(wxEVT_CHAR_HOOK, &FormView::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &FormView::OnClose, this);
@@ -463,22 +469,40 @@ void FormView::SyncMessages() {
     }
 }
 
-void FormView::CreateDefaultsButton() {
-    // Every calculator has one, in a row of its own under its controls,
-    // flush with their right edge: the templates' own buttons stay where
-    // they are.
-    if (modeless_ || dialogs::FindCalculatorByTemplate(model_.GetTemplate().id) == nullptr) return;
+void FormView::CreateCommandButtons() {
+    // Every calculator has them, in a row of their own under its controls,
+    // flush with their right edge (the templates' own buttons stay where
+    // they are): the report and the case files, then the defaults, all as
+    // wide as the widest. A window too narrow for the row widens.
+    if (modeless_ || calculatorName_.empty()) return;
     const wxSize margin = ConvertDialogToPixels(wxSize(5, 5));
+    const int gap = ConvertDialogToPixels(wxSize(2, 0)).x;
     const wxSize client = GetClientSize();
     int right = 0;
     for (wxWindow* widget : widgets_) {
         if (widget != nullptr) right = std::max(right, widget->GetRect().GetRight());
     }
+    reportButton_ = new wxButton(this, wxID_ANY, FromUtf8("计算书"));
+    saveCaseButton_ = new wxButton(this, wxID_ANY, FromUtf8("保存算例…"));
+    openCaseButton_ = new wxButton(this, wxID_ANY, FromUtf8("打开算例…"));
     defaultsButton_ = new wxButton(this, wxID_ANY, FromUtf8("默认值"));
-    const wxSize size = defaultsButton_->GetBestSize();
-    defaultsButton_->SetSize(wxRect(wxPoint(right + 1 - size.x, client.y - margin.y / 2), size));
+    const std::array<wxButton*, 4> row = {reportButton_, saveCaseButton_, openCaseButton_,
+                                          defaultsButton_};
+    wxSize size;
+    for (wxButton* button : row) size.IncTo(button->GetBestSize());
+    const int rowWidth = static_cast<int>(row.size()) * (size.x + gap) - gap;
+    right = std::max(right, margin.x + rowWidth - 1);
+    wxPoint place(right + 1 - rowWidth, client.y - margin.y / 2);
+    for (wxButton* button : row) {
+        button->SetSize(wxRect(place, size));
+        place.x += size.x + gap;
+    }
+    reportButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowReport(); });
+    saveCaseButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCase(); });
+    openCaseButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenCase(); });
     defaultsButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); });
-    SetClientSize(wxSize(client.x, defaultsButton_->GetRect().GetBottom() + margin.y));
+    SetClientSize(wxSize(std::max(client.x, right + 1 + margin.x),
+                         defaultsButton_->GetRect().GetBottom() + margin.y));
 }
 
 void FormView::OnRestoreDefaults() {
@@ -489,6 +513,49 @@ void FormView::OnRestoreDefaults() {
     // checks follow as they do for typing.
     forms::RestoreDefaults(model_, entry->create);
     AfterUserAction();
+}
+
+void FormView::ShowReport() {
+    if (calculatorName_.empty()) return;
+    ShowReportPreview(this, model_, calculatorName_);
+    // Recording the steps leaves the dialog as it was; the view follows the
+    // model all the same.
+    SyncFromModel();
+}
+
+std::optional<std::string> FormView::SaveCaseTo(const std::string& path) {
+    return SaveCaseFile(model_, calculatorName_, path);
+}
+
+std::optional<std::string> FormView::OpenCase(const std::string& path) {
+    std::optional<std::string> reason = OpenCaseFile(model_, calculatorName_, path);
+    // The case was applied as a user types: results and checks follow.
+    AfterUserAction();
+    return reason;
+}
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    return ToUtf8(wxFileName(FromUtf8(path)).GetFullName());
+}
+
+}  // namespace
+
+void FormView::OnSaveCase() {
+    const std::string path = AskCaseFileToSave(this, calculatorName_);
+    if (path.empty()) return;
+    if (const std::optional<std::string> reason = SaveCaseTo(path)) {
+        ShowWarning(this, "未能保存算例“" + FileNameOf(path) + "”：\n" + *reason);
+    }
+}
+
+void FormView::OnOpenCase() {
+    const std::string path = AskCaseFileToOpen(this);
+    if (path.empty()) return;
+    if (const std::optional<std::string> reason = OpenCase(path)) {
+        ShowWarning(this, "未能打开算例“" + FileNameOf(path) + "”：\n" + *reason);
+    }
 }
 
 wxColour InputStateBackground(forms::InputState state) {
@@ -668,31 +735,6 @@ int FormView::RunModal() {
     Centre();
     return FromWxId(ShowModal());
 }
-
-int FormView::ShowModal() {
-    WX_HOOK_MODAL_DIALOG();
-    wxCHECK_MSG(modalLoop_ == nullptr, wxID_CANCEL, "the dialog runs modally already");
-    SetReturnCode(wxID_CANCEL);
-    Show();
-    Raise();
-    {
-        // The windows open now are disabled; those the dialog opens take input.
-        wxWindowDisabler others(this);
-        wxGUIEventLoop loop;
-        modalLoop_ = &loop;
-        loop.Run();
-        modalLoop_ = nullptr;
-    }
-    Hide();
-    return GetReturnCode();
-}
-
-void FormView::EndModal(int returnCode) {
-    SetReturnCode(returnCode);
-    if (modalLoop_ != nullptr) modalLoop_->Exit(returnCode);
-}
-
-bool FormView::IsModal() const { return modalLoop_ != nullptr; }
 
 void FormView::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();

@@ -7,35 +7,36 @@
 // back into the widgets without raising events, a text only where it differs,
 // so the box being typed in keeps its caret. A calculator's window shows the
 // model's current lines (its checks and messages) in a check list under its
-// results, and a button "默认值" that gives it back the inputs of a fresh
-// calculator.
+// results, and a row of buttons under its controls: "计算书" (the report's
+// preview), "保存算例…" and "打开算例…" (case files), and "默认值", which gives
+// it back the inputs of a fresh calculator.
 //
-// A modal run disables the other windows and runs a wx event loop, not the
-// toolkit's own modal run: that (a GTK grab) would keep every input from
-// the modeless windows the dialog opens, such as the box girder's chart.
+// A modal run disables the other windows and runs a wx event loop
+// (LoopModalDialog): the modeless windows the dialog opens, such as the box
+// girder's chart, keep their input.
 
 #include <wx/colour.h>
-#include <wx/dialog.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "forms/dialog.h"
+#include "shell/loop_modal_dialog.h"
 
 class wxButton;
 class wxMouseEvent;
 class wxTextCtrl;
 class wxWindow;
-class wxGUIEventLoop;
 
 namespace shell {
 
 class MessageArea;
 class CHoverHint;
 
-class FormView : public wxDialog {
+class FormView : public LoopModalDialog {
 public:
     // The model must be created (CDialog::Create) before its view is.
     FormView(wxWindow* parent, forms::CDialog& model, bool modeless = false);
@@ -54,13 +55,23 @@ public:
     int RunModal();
     // The message line; nullptr in a window that is not a calculator's.
     const MessageArea* MessageLine() const { return messageArea_; }
-    // The button "默认值" that gives a calculator its defaults back; nullptr
-    // in a window that is not a calculator's.
+    // The buttons of a calculator's window; nullptr in a window that is not
+    // a calculator's. "默认值" gives the calculator its defaults back.
     wxButton* DefaultsButton() const { return defaultsButton_; }
+    wxButton* ReportButton() const { return reportButton_; }
+    wxButton* SaveCaseButton() const { return saveCaseButton_; }
+    wxButton* OpenCaseButton() const { return openCaseButton_; }
+    // The calculator's command-line name ("flexural"); empty in a window that
+    // is not a calculator's.
+    const std::string& CalculatorName() const { return calculatorName_; }
 
-    int ShowModal() override;
-    void EndModal(int returnCode) override;
-    bool IsModal() const override;
+    // "计算书": the report of the dialog as it stands, in its preview, modally.
+    void ShowReport();
+    // The case files without their file dialogs (the buttons ask for the
+    // file, then call these): nullopt when written or opened, otherwise the
+    // reason; a case refused leaves the dialog as it was.
+    std::optional<std::string> SaveCaseTo(const std::string& path);
+    std::optional<std::string> OpenCase(const std::string& path);
     // The hint window of a control; nullptr when the control has no hint.
     const CHoverHint* HintOf(int controlId) const;
 
@@ -79,8 +90,11 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateMessageArea();
-    void CreateDefaultsButton();
+    // The calculator's buttons, in a row of their own under its controls.
+    void CreateCommandButtons();
     void OnRestoreDefaults();
+    void OnSaveCase();
+    void OnOpenCase();
     void SyncMessages();
     // Hints: one hint window per control, fed by the view's own mouse events
     // (the toolkit's tool tips miss every label inside a group box).
@@ -104,9 +118,12 @@ private:
     unsigned appliedFocusSerial_ = 0;
     int syncing_ = 0;  // >0 while writing model state into widgets
     MessageArea* messageArea_ = nullptr;
+    std::string calculatorName_;  // empty in a window that is not a calculator's
     wxButton* defaultsButton_ = nullptr;
+    wxButton* reportButton_ = nullptr;
+    wxButton* saveCaseButton_ = nullptr;
+    wxButton* openCaseButton_ = nullptr;
     unsigned shownMessagesRevision_ = 0;
-    wxGUIEventLoop* modalLoop_ = nullptr;  // while ShowModal runs
     std::vector<forms::InputState> shownInputStates_;  // by index; what the boxes show
 };
 

@@ -1,0 +1,41 @@
+#include "shell/case_commands.h"
+
+#include <variant>
+
+#include "report/case_file.h"
+#include "shell/title_block_memory.h"
+
+namespace shell {
+
+const std::vector<FileType>& CaseFileTypes() {
+    static const std::vector<FileType> types = {{"Tavrin 算例", "tavrin"}};
+    return types;
+}
+
+std::optional<std::string> SaveCaseFile(const forms::CDialog& dialog,
+                                        const std::string& calculatorName, const std::string& path) {
+    return report::SaveCase(
+        path, report::CaptureCase(dialog, calculatorName, RememberedTitleBlock(calculatorName)));
+}
+
+std::optional<std::string> OpenCaseFile(forms::CDialog& dialog, const std::string& calculatorName,
+                                        const std::string& path) {
+    std::variant<report::CaseFile, std::string> loaded = report::LoadCase(path);
+    if (const std::string* reason = std::get_if<std::string>(&loaded)) return *reason;
+    const report::CaseFile& file = std::get<report::CaseFile>(loaded);
+    if (std::optional<std::string> refused = report::ApplyCase(dialog, calculatorName, file)) {
+        return refused;
+    }
+    RememberedTitleBlock(calculatorName) = file.titleBlock;
+    return std::nullopt;
+}
+
+std::string AskCaseFileToSave(wxWindow* parent, const std::string& calculatorName) {
+    return AskFileToSave(parent, "保存算例", CaseFileTypes(), calculatorName + ".tavrin");
+}
+
+std::string AskCaseFileToOpen(wxWindow* parent) {
+    return AskFileToOpen(parent, "打开算例", CaseFileTypes());
+}
+
+}  // namespace shell
