@@ -17,6 +17,7 @@
 #include "report/check_lines.h"
 #include "report/clauses.h"
 #include "report/markup.h"
+#include "report/symbol_text.h"
 #include "report_steps_support.h"
 
 namespace {
@@ -184,6 +185,22 @@ TEST(ReportChecks, EachLineEndsInTheConclusionOfItsClause) {
     EXPECT_EQ(
         report::CheckParagraph(forms::DialogMessage("提示", forms::MessageSeverity::Warning)).tone,
         Tone::Normal);
+}
+
+TEST(ReportSymbols, AsTheDescriptionsWriteThem) {
+    const struct {
+        const char* symbol;
+        const char* markup;
+    } cases[] = {
+        {"A's", "A′_s"},
+        {"b'f", "b′_f"},
+        {"ρ(A's)", "ρ(A′_s)"},
+        {"fcu,k", "f_{cu,k}"},
+        {"fsk、fpk", "f_{sk}、f_{pk}"},
+        {"γ0·Vd", "γ_0·V_d"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(report::SymbolText(c.symbol), c.markup) << c.symbol;
 }
 
 TEST(ReportChecks, SymbolsOfTheLimitGoBelowTheLineWithTheirPrimes) {
