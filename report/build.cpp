@@ -1,27 +1,368 @@
 #include "report/build.h"
 
+#include <algorithm>
+#include <set>
+
+#include "forms/description.h"
 #include "forms/dialog.h"
+#include "report/check_lines.h"
+#include "report/clauses.h"
 #include "report/figures.h"
+#include "report/markup.h"
+#include "report/symbol_text.h"
 
 namespace report {
+namespace {
 
-std::string ClauseNumber(const std::string& clause) { return clause; }
+using forms::ControlKind;
+using forms::ControlState;
+using forms::Quantity;
+using forms::QuantityRole;
+
+constexpr char kGammaCode[] = "JTG D60-2004";
+
+// The sections of the report, numbered as they come: a calculator without
+// steps or without checks has fewer of them, and the numbers stay in a row.
+class SectionNumbers {
+public:
+    Heading Next(const std::string& title) {
+        static const char* const numerals[] = {"一", "二", "三", "四", "五",
+                                               "六", "七", "八", "九"};
+        const size_t last = sizeof numerals / sizeof numerals[0] - 1;
+        return Heading{1, std::string(numerals[std::min(count_++, last)]) + "、" + title};
+    }
+
+private:
+    size_t count_ = 0;
+};
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// "受弯构件钢筋计算及裂缝验算(单位MPa、kN、m)" → "受弯构件钢筋计算及裂缝验算计算书":
+// the units the caption names are stated beside each quantity instead, and
+// a caption that ends in 计算 gets no second one.
+std::string ReportTitle(std::string caption) {
+    for (const char* open : {"(", "（"}) {
+        const size_t at = caption.rfind(open);
+        if (at != std::string::npos && at > 0 &&
+            (EndsWith(caption, ")") || EndsWith(caption, "）"))) {
+            caption.erase(at);
+            break;
+        }
+    }
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    return caption + (EndsWith(caption, "计算") ? "书" : "计算书");
+}
+
+// The spaces that spread a caption of few characters over its box
+// ("边  跨") are no part of the word.
+std::string WithoutSpreadingSpaces(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            const size_t next = text.find_first_not_of(' ', i);
+            const bool between = !out.empty() && static_cast<unsigned char>(out.back()) >= 0x80 &&
+                                 next != std::string::npos &&
+                                 static_cast<unsigned char>(text[next]) >= 0x80;
+            if (between) {
+                i = next - 1;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// A number with its unit: "0.120 m", a percentage and an angle without the space.
+std::string WithUnit(const std::string& number, const std::string& unit) {
+    if (unit.empty()) return number;
+    if (unit == "%" || unit == "°" || unit == "‰") return number + unit;
+    return number + " " + unit;
+}
+
+bool IsUsable(const ControlState& state) {
+    return state.visible && state.enabled;
+}
+
+const Quantity* QuantityOfKey(const forms::CDialog& dialog, const std::string& key) {
+    if (key.empty()) return nullptr;
+    for (const ControlState& state : dialog.Controls()) {
+        if (state.control->key == key) {
+            if (const Quantity* quantity = dialog.QuantityShownIn(state.id())) return quantity;
+        }
+    }
+    const forms::Description* description = dialog.GetDescription();
+    return description != nullptr ? description->Find(key) : nullptr;
+}
+
+// The number a step computed, as the dialog would show it: in the format of
+// the quantity of its key, else in the step's decimals, else as a number
+// is put into a formula. A result stands after "=" without parentheses.
+std::string StepResult(const forms::CDialog& dialog, const calc::Step& step) {
+    std::string number;
+    const Quantity* quantity = QuantityOfKey(dialog, step.key);
+    if (quantity != nullptr && !quantity->format.empty()) {
+        number = forms::FormatQuantity(*quantity, step.value);
+    } else {
+        number = step.decimals >= 0 ? calc::Num(step.value, step.decimals) : calc::Num(step.value);
+        if (number.size() > 2 && number.front() == '(' && number.back() == ')') {
+            number = number.substr(1, number.size() - 2);
+        }
+    }
+    return EscapeMarkup(WithUnit(number, step.unit));
+}
+
+std::set<std::string> ComputedKeys(const std::vector<calc::Step>& steps) {
+    std::set<std::string> keys;
+    for (const calc::Step& step : steps) {
+        if (!step.key.empty() && step.HasValue()) keys.insert(step.key);
+    }
+    return keys;
+}
+
+// The text of a box or the entry a list shows.
+std::string ShownText(const ControlState& state) {
+    if (state.kind() == ControlKind::Combo && state.currentSelection >= 0 &&
+        state.currentSelection < static_cast<int>(state.items.size())) {
+        return state.items[static_cast<size_t>(state.currentSelection)];
+    }
+    return state.text;
+}
+
+// Whether the control holds an input of the calculation now. A box that is
+// an input in one mode and a result in another counts as an input while
+// the user can type into it and it holds what the user typed (a number or
+// not), not what the dialog or the calculation wrote.
+bool HoldsInput(const forms::CDialog& dialog, const ControlState& state, const Quantity& quantity,
+                const std::set<std::string>& computed) {
+    if (!IsUsable(state)) return false;
+    if (state.kind() == ControlKind::Combo) return quantity.role != QuantityRole::Result;
+    if (state.kind() != ControlKind::Edit || (state.control->style & forms::kReadOnly))
+        return false;
+    switch (quantity.role) {
+        case QuantityRole::Input:
+            return true;
+        case QuantityRole::Result:
+            return false;
+        case QuantityRole::Both:
+            break;
+    }
+    return dialog.InputStateOf(state.id()) != forms::InputState::NotInput &&
+           !state.writtenByDialog && computed.count(state.control->key) == 0;
+}
+
+// The name of the quantity as the dialog's caption reads now: a mode may
+// rename a box ("受拉区宽度" becomes "截面宽度" for a rectangle); the
+// description's name where the caption is no longer the quantity's.
+std::string ShownName(const forms::CDialog& dialog, size_t index, const Quantity& quantity) {
+    const int caption = dialog.CaptionIndexOf(index);
+    if (caption < 0 || dialog.CaptionedQuantity(index) != &quantity) return quantity.label;
+    Quantity unnamed = quantity;
+    unnamed.label.clear();
+    const std::string suffix = forms::LabelWithUnit(unnamed);  // " b (m)"
+    std::string text = dialog.Controls()[static_cast<size_t>(caption)].text;
+    if (suffix.empty() || !EndsWith(text, suffix) || text.size() == suffix.size())
+        return quantity.label;
+    text.erase(text.size() - suffix.size());
+    return WithoutSpreadingSpaces(text);
+}
+
+std::vector<std::string> QuantityRow(const Quantity& quantity, const std::string& name,
+                                     const std::string& shown) {
+    return {SymbolText(quantity.symbol), EscapeMarkup(name),
+            shown.empty() ? std::string("—") : EscapeMarkup(shown), EscapeMarkup(quantity.unit)};
+}
+
+Table QuantityTable() {
+    Table table;
+    table.header = {"符号", "名称", "数值", "单位"};
+    table.widths = {2, 5, 3, 2};
+    return table;
+}
+
+// The quantities of the description that are inputs now, as the dialog
+// shows them: a list by the text of its entry.
+struct InputRows {
+    Table table = QuantityTable();
+    bool usesSafetyFactor = false;  // γ0 (JTG D60-2004) is among them
+};
+
+InputRows Inputs(const forms::CDialog& dialog, const std::set<std::string>& computed) {
+    InputRows inputs;
+    std::set<std::string> listed;
+    for (const ControlState& state : dialog.Controls()) {
+        const Quantity* quantity = dialog.QuantityShownIn(state.id());
+        if (quantity == nullptr || !HoldsInput(dialog, state, *quantity, computed)) continue;
+        if (!listed.insert(quantity->key).second) continue;
+        const size_t index = static_cast<size_t>(&state - dialog.Controls().data());
+        inputs.table.rows.push_back(
+            QuantityRow(*quantity, ShownName(dialog, index, *quantity), ShownText(state)));
+        if (quantity->symbol == "γ0" || SplitClause(quantity->clause).code == kGammaCode) {
+            inputs.usesSafetyFactor = true;
+        }
+    }
+    return inputs;
+}
+
+// The results the dialog's boxes show, with their texts.
+Table Results(const forms::CDialog& dialog, const std::set<std::string>& computed) {
+    Table table = QuantityTable();
+    for (const ControlState& state : dialog.Controls()) {
+        if (state.kind() != ControlKind::Edit || !state.visible || state.text.empty()) continue;
+        const Quantity* quantity = dialog.QuantityShownIn(state.id());
+        if (quantity == nullptr || quantity->role == QuantityRole::Input) continue;
+        if (quantity->role == QuantityRole::Both && HoldsInput(dialog, state, *quantity, computed))
+            continue;
+        const size_t index = static_cast<size_t>(&state - dialog.Controls().data());
+        table.rows.push_back(
+            QuantityRow(*quantity, ShownName(dialog, index, *quantity), state.text));
+    }
+    return table;
+}
+
+// The title of the frame around a radio group, when it has one.
+std::string GroupTitle(const forms::CDialog& dialog, int firstRadioId) {
+    const std::vector<ControlState>& controls = dialog.Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id() != firstRadioId) continue;
+        if (i > 0 && controls[i - 1].kind() == ControlKind::GroupBox) return controls[i - 1].text;
+        break;
+    }
+    return {};
+}
+
+// The modes the radio buttons and check boxes choose: "截面类型：矩形截面；
+// 对称配筋；矩形截面：是". Empty for a dialog without any.
+std::string ModeLine(const forms::CDialog& dialog) {
+    std::vector<std::string> parts;
+    std::set<int> groupsSeen;
+    for (const ControlState& state : dialog.Controls()) {
+        if (!IsUsable(state)) continue;
+        if (state.kind() == ControlKind::Check) {
+            parts.push_back(WithoutSpreadingSpaces(state.text) + "：" +
+                            (state.checked ? "是" : "否"));
+        } else if (state.kind() == ControlKind::Radio && state.checked) {
+            const std::vector<int> group = dialog.RadioGroupOf(state.id());
+            if (group.empty() || !groupsSeen.insert(group.front()).second) continue;
+            const std::string title = GroupTitle(dialog, group.front());
+            parts.push_back((title.empty() ? "" : title + "：") +
+                            WithoutSpreadingSpaces(state.text));
+        }
+    }
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : "；") + part;
+    return line;
+}
+
+// The 计算依据 line: the codes, then the clauses that the steps and the
+// checks name, in the order of the codes.
+std::string Basis(const forms::CDialog& dialog, const std::vector<calc::Step>& steps,
+                  bool usesSafetyFactor) {
+    std::vector<std::string> clauses;
+    for (const calc::Step& step : steps) clauses.push_back(step.clause);
+    for (const forms::DialogMessage& message : dialog.Messages()) {
+        if (message.IsCheck()) clauses.push_back(message.check.clause);
+    }
+    clauses = ClausesInCodeOrder(std::move(clauses));
+
+    std::vector<std::string> codes = {kCodeEdition};
+    if (usesSafetyFactor) codes.push_back(kGammaCode);
+    for (const std::string& clause : clauses) {
+        const std::string code = SplitClause(clause).code;
+        if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            codes.push_back(code);
+        }
+    }
+    std::string basis;
+    for (const std::string& code : codes)
+        basis += (basis.empty() ? "" : "、") + CodeWithTitle(code);
+    if (!clauses.empty()) {
+        basis += "；所用条文：";
+        for (size_t i = 0; i < clauses.size(); ++i)
+            basis += (i ? "、" : "") + ClauseNumber(clauses[i]);
+    }
+    return basis;
+}
+
+void AddSteps(const forms::CDialog& dialog, const std::vector<calc::Step>& steps,
+              std::vector<Block>& blocks) {
+    for (const calc::Step& step : steps) {
+        const std::string clause = ClauseNumber(step.clause);
+        if (step.HasValue()) {
+            blocks.push_back(Formula{step.symbol, step.formula, step.substituted,
+                                     StepResult(dialog, step), clause});
+        }
+        if (!step.note.empty()) {
+            // A branch without a value of its own names its clause itself.
+            const bool namesClause = !step.HasValue() && !clause.empty();
+            blocks.push_back(Paragraph{
+                step.note + (namesClause ? "（" + EscapeMarkup(clause) + "）" : ""), Tone::Note});
+        }
+    }
+}
+
+}  // namespace
+
+std::string ClauseNumber(const std::string& clause) {
+    const ClauseReference reference = SplitClause(clause);
+    const std::string number = NumberedClause(reference.number);
+    if (reference.code.empty() || reference.code == kCodeEdition) return number;
+    return reference.code + " " + number;
+}
 
 Document BuildReport(const forms::CDialog& dialog, const std::string& calculatorName,
                      const std::vector<calc::Step>& steps, const TitleBlock& titleBlock) {
-    (void)calculatorName;
-    (void)steps;
     Document document;
-    document.title = dialog.GetTemplate().caption;
+    document.title = ReportTitle(dialog.GetTemplate().caption);
     document.titleBlock = titleBlock;
-    document.basis = kCodeEdition;
+
+    const std::set<std::string> computed = ComputedKeys(steps);
+    const bool complete = dialog.InputsAreNumbers();
+    InputRows inputs = Inputs(dialog, computed);
+    document.basis = Basis(dialog, steps, inputs.usesSafetyFactor);
+
+    SectionNumbers sections;
+    std::vector<Block>& blocks = document.blocks;
+    blocks.push_back(sections.Next("设计资料"));
+    if (const std::string mode = ModeLine(dialog); !mode.empty()) {
+        blocks.push_back(Paragraph{"计算条件：" + EscapeMarkup(mode)});
+    }
+    blocks.push_back(std::move(inputs.table));
+    for (Figure& figure : CalculatorFigures(dialog, calculatorName))
+        blocks.push_back(std::move(figure));
+
+    if (!complete) {
+        blocks.push_back(sections.Next("计算过程"));
+        blocks.push_back(Paragraph{"输入不完整，未能计算", Tone::Fail});
+    } else if (!steps.empty()) {
+        blocks.push_back(sections.Next("计算过程"));
+        AddSteps(dialog, steps, blocks);
+    }
+
+    Table results = Results(dialog, computed);
+    if (!results.rows.empty()) {
+        blocks.push_back(sections.Next("计算结果"));
+        blocks.push_back(std::move(results));
+    }
+
+    if (!dialog.Messages().empty()) {
+        blocks.push_back(sections.Next("验算"));
+        for (const forms::DialogMessage& message : dialog.Messages()) {
+            blocks.push_back(CheckParagraph(message));
+        }
+    }
     return document;
 }
 
 Document BuildReport(forms::CDialog& dialog, const std::string& calculatorName,
                      const TitleBlock& titleBlock) {
     const std::vector<calc::Step> steps = dialog.RecordSteps();
-    return BuildReport(static_cast<const forms::CDialog&>(dialog), calculatorName, steps, titleBlock);
+    return BuildReport(static_cast<const forms::CDialog&>(dialog), calculatorName, steps,
+                       titleBlock);
 }
 
 }  // namespace report

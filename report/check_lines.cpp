@@ -1,0 +1,97 @@
+#include "report/check_lines.h"
+
+#include "forms/check_text.h"
+#include "forms/dialog.h"
+#include "report/build.h"
+#include "report/clauses.h"
+#include "report/markup.h"
+#include "report/symbol_text.h"
+
+namespace report {
+namespace {
+
+// The clause as a conclusion names it: "规范第5.2.1条" for the concrete
+// code, "JTG D60-2004 第4.1.6条" for another.
+std::string RuleReference(const std::string& clause) {
+    const ClauseReference reference = SplitClause(clause);
+    if (reference.code.empty() || reference.code == kCodeEdition) {
+        return "规范" + NumberedClause(reference.number);
+    }
+    return ClauseNumber(clause);
+}
+
+// Whether the line ends as a sentence already ("需要计算!").
+bool EndsInStop(const std::string& line) {
+    for (const char* stop : {"。", "！", "？", "!", "?"}) {
+        const std::string mark(stop);
+        if (line.size() >= mark.size() &&
+            line.compare(line.size() - mark.size(), mark.size(), mark) == 0) {
+            return true;
+        }
+    }
+    return line.empty();
+}
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+std::string CheckConclusion(const calc::Check& check) {
+    const bool hasClause = !check.clause.empty();
+    switch (check.status) {
+        case calc::CheckStatus::Ok:
+            return hasClause ? "满足" + RuleReference(check.clause) + "要求" : "满足要求";
+        case calc::CheckStatus::Fail:
+            return hasClause ? "不满足" + RuleReference(check.clause) + "要求" : "不满足要求";
+        case calc::CheckStatus::Detailing:
+            // Without a clause a detailing line is a notice of its own
+            // ("受压钢筋需要计算"), which says no more than its text.
+            if (!hasClause) return {};
+            return std::string(Contains(check.text, "按构造") ? "" : "按构造配筋") + "（" +
+                   ClauseNumber(check.clause) + "）";
+        case calc::CheckStatus::NotApplicable:
+            break;
+    }
+    return hasClause ? "（" + ClauseNumber(check.clause) + "）" : std::string();
+}
+
+std::string ValueAgainstLimitMarkup(const calc::Check& check) {
+    const std::string text = forms::ValueAgainstLimit(check);
+    const std::string prefix = check.symbol + " = ";
+    if (!check.symbol.empty() && text.rfind(prefix, 0) == 0) {
+        return SymbolText(check.symbol) + " = " + EscapeMarkup(text.substr(prefix.size()));
+    }
+    return EscapeMarkup(text);
+}
+
+Paragraph CheckParagraph(const forms::DialogMessage& message) {
+    if (!message.IsCheck()) {
+        const Tone tone =
+            message.severity == forms::MessageSeverity::Error ? Tone::Fail : Tone::Normal;
+        return Paragraph{EscapeMarkup(message.text), tone};
+    }
+    const calc::Check& check = message.check;
+    std::string line = EscapeMarkup(check.text);
+    if (const std::string value = ValueAgainstLimitMarkup(check); !value.empty()) {
+        line += (line.empty() ? "" : "：") + value;
+    }
+    const std::string conclusion = CheckConclusion(check);
+    if (!conclusion.empty()) {
+        // A clause in parentheses follows its line directly; a conclusion
+        // is a clause of the sentence of its own.
+        const bool parenthesis = conclusion.rfind("（", 0) == 0;
+        line += (line.empty() || parenthesis ? "" : "，") + EscapeMarkup(conclusion);
+    }
+    if (!EndsInStop(line)) line += "。";
+    Tone tone = Tone::Normal;
+    if (check.status == calc::CheckStatus::Ok || check.status == calc::CheckStatus::Detailing) {
+        tone = Tone::Pass;
+    } else if (check.status == calc::CheckStatus::Fail) {
+        tone = Tone::Fail;
+    }
+    return Paragraph{line, tone};
+}
+
+}  // namespace report
