@@ -189,7 +189,8 @@ void ReportPreview::AddFigurePictures() {
     for (size_t i = 0; i < figures.size(); ++i) {
         const std::string png = report::FigurePng(*figures[i], kPreviewPixelsPerMm);
         if (png.empty()) continue;  // the view shows its missing-picture mark
-        const std::string name = options.figurePrefix + std::to_string(i) + ".png";
+        // Numbered from 1, as the renderer and the captions count them.
+        const std::string name = options.figurePrefix + std::to_string(i + 1) + ".png";
         std::string file = name;
         if (file.rfind(kMemoryScheme, 0) == 0) file.erase(0, sizeof kMemoryScheme - 1);
         wxMemoryFSHandler::AddFileWithMimeType(FromUtf8(file), png.data(), png.size(), "image/png");
