@@ -8,9 +8,43 @@
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
 #include "calc/compression_checks.h"
+#include "calc/step_record.h"
+#include "codedata/tables.h"
 
 namespace calc {
 namespace {
+
+// Clauses of the steps (JTG D62-2004).
+constexpr char kRectClause[] = "JTG D62-2004 5.3.5";
+constexpr char kTeeClause[] = "JTG D62-2004 5.3.6";
+constexpr char kStressBlockClause[] = "JTG D62-2004 5.3.4";
+constexpr char kEtaClause[] = "JTG D62-2004 5.3.10";
+constexpr char kLengthClause[] = "JTG D62-2004 5.3.1";
+constexpr char kMinClause[] = "JTG D62-2004 9.1.12";
+constexpr char kXibClause[] = "JTG D62-2004 5.2.1";
+
+// The equations of the section: the flanged clause for a T section.
+const char* SectionClause(bool tee) {
+    return tee ? kTeeClause : kRectClause;
+}
+
+// "(0.55 − 0.05)": a difference as it is put into a formula.
+std::string Diff(double a, double b) {
+    return "(" + Num(a) + " − " + Num(b) + ")";
+}
+
+// A term of a polynomial after the first, with its sign: " − 552x^2".
+std::string Term(double coefficient, const char* power) {
+    return (coefficient < 0 ? " − " : " + ") + Num(std::fabs(coefficient)) + power;
+}
+
+// The end restraint of a restraint code, as the list names it.
+const char* RestraintText(int code) {
+    for (const codedata::EndRestraint& restraint : codedata::kEndRestraints) {
+        if (restraint.code == code) return restraint.text;
+    }
+    return "";
+}
 
 // Rectangular stress block of the concrete: β and the ultimate strain εcu
 // by grade.
@@ -75,11 +109,25 @@ void CRectEccCompDesign::GiveCompressionBars(int count) {
     given = 1;
     nPrime = count;
     AsPrime = count * BarArea(dPrime);
+    if (steps) {
+        steps->Record(
+            FormulaStep("nc", "n′", "", "", count, "", kRectClause, "受压钢筋根数为给定值"));
+        steps->Record(FormulaStep("Asc", "A′_s", "n′πd′^2/4×10^{-6}",
+                                  Num(count) + "×π×" + Num(dPrime) + "^2/4×10^{-6}", AsPrime, "m²",
+                                  kRectClause, "给定的受压钢筋"));
+    }
 }
 
 void CRectEccCompDesign::SetTensionBars(int count) {
     n = count;
     As = count * BarArea(d);
+    if (steps) {
+        steps->Record(
+            FormulaStep("n", "n", "", "", count, "", kRectClause, "受拉钢筋根数为给定值"));
+        steps->Record(FormulaStep("As", "A_s", "nπd^2/4×10^{-6}",
+                                  Num(count) + "×π×" + Num(d) + "^2/4×10^{-6}", As, "m²",
+                                  kRectClause, "给定根数的受拉钢筋，设计不重算"));
+    }
 }
 
 double CRectEccCompDesign::GrossArea() const { return b * (h - hfPrime) + bfPrime * hfPrime; }
@@ -156,6 +204,7 @@ void CRectEccCompDesign::Design() {
         // No design: the owner shows the reason and no result.
         hasResult = false;
         AddMessage("input", CheckStatus::Fail, problem, true);
+        if (steps) steps->Record(NoteStep("", problem + "：无设计结果", ""));
         x = As = 0;
         if (given != 1) AsPrime = 0;
         n = std::nullopt;
@@ -173,6 +222,13 @@ void CRectEccCompDesign::Design() {
         }
     }
     CalcMaterials();
+    if (steps) {
+        steps->Record(TableStep("", "E_s", Es, "MPa", "JTG D62-2004 3.2.4", steelName));
+        // The stress block and the ultimate strain enter the steel stress of
+        // small eccentricity.
+        steps->Record(TableStep("", "β", beta, "", kStressBlockClause, concreteName));
+        steps->Record(TableStep("", "ε_{cu}", epsCu, "", kStressBlockClause, concreteName));
+    }
     if (given == 1) {
         CalcGivenCompSteel();
     } else if (mode == 1) {
@@ -235,20 +291,55 @@ void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiv
         type == 1 ? rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime) : rhoMin * b * h0;
     const bool noAsPrime = !(AsPrime > 0) && !compSteelGiven;
     const bool noAs = !(As > 0);
+    // The tension minimum in the form of the type: the gross section for
+    // small eccentricity, b·h0 otherwise.
+    const auto tensionMinFormula = [this] {
+        return type == 1 ? "ρ_{min}" + std::string(IsTee() ? "[" : "") + GrossAreaFormula() +
+                               (IsTee() ? "]" : "")
+                         : std::string("ρ_{min}bh_0");
+    };
+    const auto tensionMinNumbers = [this] {
+        return type == 1 ? Num(rhoMin) + "×" +
+                               (IsTee() ? "[" + GrossAreaNumbers() + "]" : GrossAreaNumbers())
+                         : Num(rhoMin) + "×" + Num(b) + "×" + Num(h0);
+    };
     if (symmetric) {
         if (noAs) {
+            const double equilibrium = As;
             As = AsPrime = std::max(AsPrimeMin, tensionMin);
             AddDetailingNotice("side_min", "As", As, kBothDetailing);
+            if (steps) {
+                steps->Record(FormulaStep("", "A_{s,min}", tensionMinFormula(), tensionMinNumbers(),
+                                          tensionMin, "m²", kMinClause));
+                steps->Record(FormulaStep(
+                    "As", "A_s = A′_s", "max(A′_{s,min}, A_{s,min})",
+                    "max(" + Num(AsPrimeMin) + ", " + Num(tensionMin) + ")", As, "m²", kMinClause,
+                    "平衡所需 A_s = " + Num(equilibrium) + " m² ≤ 0：" + kBothDetailing));
+                steps->Record(
+                    FormulaStep("Asc", "A′_s", "A_s", "", AsPrime, "m²", kMinClause, "对称配筋"));
+            }
         }
         return;
     }
     if (noAsPrime) {
+        const double equilibrium = AsPrime;
         AsPrime = AsPrimeMin;
         AddDetailingNotice("asc_min", "A's", AsPrime, kCompDetailing);
+        if (steps) {
+            steps->Record(
+                FormulaStep("Asc", "A′_s", "A′_{s,min}", "", AsPrime, "m²", kMinClause,
+                            "平衡所需 A′s = " + Num(equilibrium) + " m² ≤ 0：" + kCompDetailing));
+        }
     }
     if (noAs) {
+        const double equilibrium = As;
         As = tensionMin;
         AddDetailingNotice("as_min", "As", As, kTensionDetailing);
+        if (steps) {
+            steps->Record(FormulaStep(
+                "As", "A_s", tensionMinFormula(), tensionMinNumbers(), As, "m²", kMinClause,
+                "平衡所需 As = " + Num(equilibrium) + " m² ≤ 0：" + kTensionDetailing));
+        }
     }
 }
 
@@ -269,23 +360,77 @@ void CRectEccCompDesign::CalcEccentricity() {
     library.m_endRestraint = restraint;
     library.CalcEffectiveLength();
     l0 = library.m_l0;
+    if (steps) {
+        steps->Record(
+            FormulaStep("", "e_0", "M_d/N_d", Num(M) + "/" + Num(N), e0, "m", kRectClause));
+        steps->Record(
+            FormulaStep("", "h_0", "h − a_s", Num(h) + " − " + Num(as), h0, "m", kRectClause));
+        steps->Record(FormulaStep("", "h′_0", "h − a′_s", Num(h) + " − " + Num(asPrime), h0Prime,
+                                  "m", kRectClause));
+        // The factor of the end restraint, as the effective length holds it.
+        const double factor = l0 / l;
+        const std::string restraintText = RestraintText(restraint);
+        if (l > 0) {
+            steps->Record(FormulaStep("", "l_0", Num(factor) + "l", Num(factor) + "×" + Num(l), l0,
+                                      "m", kLengthClause, "两端约束：" + restraintText));
+        } else {
+            steps->Record(FormulaStep("", "l_0", "", "", l0, "m", kLengthClause, "构件长度为0"));
+        }
+    }
     // Eccentricity amplification (JTG D62-2004, 5.3.10).
-    zeta1 = 0.2 + 2.7 * e0 / h0;
-    if (zeta1 > 1) zeta1 = 1;
-    zeta2 = 1.15 - 0.01 * l0 / h;
-    if (zeta2 > 1) zeta2 = 1;
+    const double zeta1Formula = 0.2 + 2.7 * e0 / h0;
+    zeta1 = zeta1Formula > 1 ? 1 : zeta1Formula;
+    const double zeta2Formula = 1.15 - 0.01 * l0 / h;
+    zeta2 = zeta2Formula > 1 ? 1 : zeta2Formula;
     const double slenderness = l0 / h;
-    if (Exceeds(slenderness, 5)) {
+    const bool slender = Exceeds(slenderness, 5);
+    if (steps) {
+        steps->Record(FormulaStep("", "l_0/h", "l_0/h", Num(l0) + "/" + Num(h), slenderness, "",
+                                  kEtaClause,
+                                  slender ? "l0/h > 5：计入偏心距增大系数η" : "l0/h ≤ 5：取η = 1"));
+    }
+    if (slender) {
         // η·e0 = e0 + h0·(l0/h)²·ζ1·ζ2/1400 stays finite at e0 = 0, where η
         // itself has no value (it is left at 1 there).
         const double amplification = kEtaFactor * slenderness * slenderness * zeta1 * zeta2;
         etaE0 = e0 + amplification * h0;
         eta = e0 > 0 ? 1 + amplification * h0 / e0 : 1;
+        if (steps) {
+            const auto capped = [](double formula) {
+                return formula > 1 ? "计算值 " + Num(formula, 3) + " > 1，取1" : std::string();
+            };
+            steps->Record(FormulaStep("", "ζ_1", "0.2 + 2.7e_0/h_0",
+                                      "0.2 + 2.7×" + Num(e0) + "/" + Num(h0), zeta1, "", kEtaClause,
+                                      capped(zeta1Formula)));
+            steps->Record(FormulaStep("", "ζ_2", "1.15 − 0.01l_0/h",
+                                      "1.15 − 0.01×" + Num(l0) + "/" + Num(h), zeta2, "",
+                                      kEtaClause, capped(zeta2Formula)));
+            const std::string amplified =
+                "(" + Num(slenderness) + ")^2×" + Num(zeta1) + "×" + Num(zeta2);
+            if (e0 > 0) {
+                steps->Record(
+                    FormulaStep("", "η", "1 + (l_0/h)^2ζ_1ζ_2/(1400e_0/h_0)",
+                                "1 + " + amplified + "/(1400×" + Num(e0) + "/" + Num(h0) + ")", eta,
+                                "", kEtaClause));
+            } else {
+                steps->Record(FormulaStep("", "η", "", "", eta, "", kEtaClause,
+                                          "e0 = 0：η无定值，取1，ηe0按下式计"));
+            }
+            steps->Record(FormulaStep("", "ηe_0", "e_0 + (l_0/h)^2ζ_1ζ_2h_0/1400",
+                                      Num(e0) + " + " + amplified + "×" + Num(h0) + "/1400", etaE0,
+                                      "m", kEtaClause));
+        }
     } else {
         eta = 1;
         etaE0 = e0;
+        if (steps) steps->Record(FormulaStep("", "ηe_0", "e_0", Num(e0), etaE0, "m", kEtaClause));
     }
     e = etaE0 + h / 2 - as;
+    if (steps) {
+        steps->Record(FormulaStep("", "e", "ηe_0 + h/2 − a_s",
+                                  Num(etaE0) + " + " + Num(h) + "/2 − " + Num(as), e, "m",
+                                  kRectClause));
+    }
 }
 
 void CRectEccCompDesign::CalcMaterials() {
@@ -295,78 +440,248 @@ void CRectEccCompDesign::CalcMaterials() {
     fsdPrime = library.GetRebarFsdc(steelName);
     xib = library.GetXib(steelName, concreteName);
     // Minimum reinforcement ratio 0.45·ftd/fsd, not less than 0.2 %.
-    rhoMin = ftd * 45 / fsd * 0.01;
-    if (!(rhoMin > 0.002)) rhoMin = 0.002;
+    const double rhoFormula = ftd * 45 / fsd * 0.01;
+    rhoMin = rhoFormula > 0.002 ? rhoFormula : 0.002;
     const double grossArea = b * (h - hfPrime) + bfPrime * hfPrime;
     AsPrimeMin = rhoMin * grossArea;
+    if (steps) {
+        steps->Record(TableStep("", "f_{cd}", fcd, "MPa", "JTG D62-2004 3.1.4", concreteName));
+        steps->Record(TableStep("", "f_{td}", ftd, "MPa", "JTG D62-2004 3.1.4", concreteName));
+        steps->Record(TableStep("", "f_{sd}", fsd, "MPa", "JTG D62-2004 3.2.3", steelName));
+        steps->Record(TableStep("", "f′_{sd}", fsdPrime, "MPa", "JTG D62-2004 3.2.3", steelName));
+        steps->Record(
+            TableStep("", "ξ_b", xib, "", kXibClause,
+                      concreteName + "、" + steelName + (xib > 0 ? "" : "：规范未给出此组合的ξb")));
+        Step ratio = FormulaStep("", "ρ_{min}", "0.45f_{td}/f_{sd}",
+                                 "0.45×" + Num(ftd) + "/" + Num(fsd), rhoMin, "", kMinClause,
+                                 rhoMin == rhoFormula
+                                     ? std::string()
+                                     : "计算值 " + Num(rhoFormula, 5) + " < 0.002，取0.002");
+        ratio.decimals = 5;
+        steps->Record(ratio);
+        steps->Record(FormulaStep(
+            "", "A′_{s,min}",
+            IsTee() ? "ρ_{min}[" + GrossAreaFormula() + "]" : "ρ_{min}" + GrossAreaFormula(),
+            Num(rhoMin) + "×" + (IsTee() ? "[" + GrossAreaNumbers() + "]" : GrossAreaNumbers()),
+            AsPrimeMin, "m²", kMinClause));
+    }
 }
 
 double CRectEccCompDesign::CompressionWidth() const {
     return IsTee() ? bfPrime : b;
 }
 
-double CRectEccCompDesign::CompSteelFromX(double xc) const {
+std::string CRectEccCompDesign::GrossAreaFormula() const {
+    return IsTee() ? "b(h − h′_f) + b′_fh′_f" : "bh";
+}
+
+std::string CRectEccCompDesign::GrossAreaNumbers() const {
+    if (!IsTee()) return Num(b) + "×" + Num(h);
+    return Num(b) + "×" + Diff(h, hfPrime) + " + " + Num(bfPrime) + "×" + Num(hfPrime);
+}
+
+// A rectangle reads with its width b, whichever form its equation takes:
+// the flange term (b'f − b)·h'f is zero there.
+std::string CRectEccCompDesign::ZoneForceFormula(bool beyondFlange) const {
+    if (!IsTee()) return "f_{cd}bx";
+    return beyondFlange ? "f_{cd}[bx + (b′_f − b)h′_f]" : "f_{cd}b′_fx";
+}
+
+std::string CRectEccCompDesign::ZoneForceNumbers(double xc, bool beyondFlange) const {
+    if (!IsTee() || !beyondFlange) {
+        return Num(fcd) + "×" + Num(CompressionWidth()) + "×" + Num(xc);
+    }
+    return Num(fcd) + "×[" + Num(b) + "×" + Num(xc) + " + " + Diff(bfPrime, b) + "×" +
+           Num(hfPrime) + "]";
+}
+
+std::string CRectEccCompDesign::ZoneMomentFormula(bool beyondFlange) const {
+    if (!IsTee()) return "f_{cd}bx(h_0 − x/2)";
+    return beyondFlange ? "f_{cd}[bx(h_0 − x/2) + (b′_f − b)h′_f(h_0 − h′_f/2)]"
+                        : "f_{cd}b′_fx(h_0 − x/2)";
+}
+
+std::string CRectEccCompDesign::ZoneMomentNumbers(double xc, bool beyondFlange) const {
+    const std::string zone = Num(xc) + "×(" + Num(h0) + " − " + Num(xc) + "/2)";
+    if (!IsTee() || !beyondFlange) return Num(fcd) + "×" + Num(CompressionWidth()) + "×" + zone;
+    return Num(fcd) + "×[" + Num(b) + "×" + zone + " + " + Diff(bfPrime, b) + "×" + Num(hfPrime) +
+           "×(" + Num(h0) + " − " + Num(hfPrime) + "/2)]";
+}
+
+double CRectEccCompDesign::CompSteelFromX(double xc, const char* key, const char* note) const {
     // (E1) moment about the tension steel.
+    const bool beyondFlange = Exceeds(xc, hfPrime);
     double sc = CompressionWidth() * xc * (h0 - xc / 2);
-    if (Exceeds(xc, hfPrime)) {
+    if (beyondFlange) {
         sc = b * xc * (h0 - xc / 2) + (bfPrime - b) * hfPrime * (h0 - hfPrime / 2);
     }
-    return (gamma0 * N * e - 1000 * fcd * sc) / fsdPrime * 0.001 / (h0 - asPrime);
+    const double area = (gamma0 * N * e - 1000 * fcd * sc) / fsdPrime * 0.001 / (h0 - asPrime);
+    if (steps) {
+        steps->Record(FormulaStep(
+            key, "A′_s",
+            "(γ_0N_de − " + ZoneMomentFormula(beyondFlange) + "×10^3)/(f′_{sd}(h_0 − a′_s)×10^3)",
+            "(" + Num(gamma0) + "×" + Num(N) + "×" + Num(e) + " − " +
+                ZoneMomentNumbers(xc, beyondFlange) + "×10^3)/(" + Num(fsdPrime) + "×" +
+                Diff(h0, asPrime) + "×10^3)",
+            area, "m²", SectionClause(IsTee()), note));
+    }
+    return area;
 }
 
-double CRectEccCompDesign::TensionSteelFromX(double xc, double compSteel) const {
+double CRectEccCompDesign::TensionSteelFromX(double xc, double compSteel, const char* key,
+                                             const char* note) const {
     // (E2) sum of forces.
+    const bool beyondFlange = Exceeds(xc, hfPrime);
     double ac = CompressionWidth() * xc;
-    if (Exceeds(xc, hfPrime)) ac = b * xc + (bfPrime - b) * hfPrime;
-    return (1000 * (fcd * ac + fsdPrime * compSteel) - gamma0 * N) / fsd * 0.001;
+    if (beyondFlange) ac = b * xc + (bfPrime - b) * hfPrime;
+    const double area = (1000 * (fcd * ac + fsdPrime * compSteel) - gamma0 * N) / fsd * 0.001;
+    if (steps) {
+        steps->Record(FormulaStep(
+            key, "A_s",
+            "[(" + ZoneForceFormula(beyondFlange) + " + f′_{sd}A′_s)×10^3 − γ_0N_d]/(f_{sd}×10^3)",
+            "[(" + ZoneForceNumbers(xc, beyondFlange) + " + " + Num(fsdPrime) + "×" +
+                Num(compSteel) + ")×10^3 − " + Num(gamma0) + "×" + Num(N) + "]/(" + Num(fsd) +
+                "×10^3)",
+            area, "m²", SectionClause(IsTee()), note));
+    }
+    return area;
 }
 
-std::optional<double> CRectEccCompDesign::XFromCompSteel(double compSteel) const {
+std::optional<double> CRectEccCompDesign::XFromCompSteel(double compSteel, const char* key,
+                                                         const char* note) const {
     // (E4) moment about the tension steel solved for x. A negative number
     // under the root means the concrete of the whole depth h0 cannot carry
     // the moment with this compression steel.
+    // The moments of the axial force and the compression steel as the
+    // report writes them (built only when steps are recorded).
+    const char* steelMoment = "f′_{sd}A′_s(h_0 − a′_s)×10^3";
+    const auto steelNumbers = [&] {
+        return Num(fsdPrime) + "×" + Num(compSteel) + "×" + Diff(h0, asPrime) + "×10^3";
+    };
+    const auto axialMoment = [&] { return Num(gamma0) + "×" + Num(N) + "×" + Num(e); };
     const double q = 2 * gamma0 * N * e - 2000 * fsdPrime * compSteel * (h0 - asPrime);
     const double flangeRoot = h0 * h0 - q * 0.001 / (fcd * CompressionWidth());
     if (flangeRoot >= 0) {
         const double xc = h0 - std::sqrt(flangeRoot);
-        if (!Exceeds(xc, hfPrime)) return xc;
+        if (!Exceeds(xc, hfPrime)) {
+            if (steps) {
+                const char* width = IsTee() ? "b′_f" : "b";
+                steps->Record(FormulaStep(key, "x",
+                                          std::string("h_0 − √(h_0^2 − 2(γ_0N_de − ") +
+                                              steelMoment + ")/(f_{cd}" + width + "×10^3))",
+                                          Num(h0) + " − √(" + Num(h0) + "^2 − 2×(" + axialMoment() +
+                                              " − " + steelNumbers() + ")/(" + Num(fcd) + "×" +
+                                              Num(CompressionWidth()) + "×10^3))",
+                                          xc, "m", SectionClause(IsTee()), note));
+            }
+            return xc;
+        }
     }
     const double qWeb = q - 2000 * fcd * (bfPrime - b) * hfPrime * (h0 - hfPrime / 2);
     const double webRoot = h0 * h0 - qWeb * 0.001 / (fcd * b);
-    if (!(webRoot >= 0)) return std::nullopt;
-    return h0 - std::sqrt(webRoot);
+    if (!(webRoot >= 0)) {
+        if (steps) {
+            steps->Record(NoteStep(
+                {}, std::string(note) + "：对As取矩求x无解，受压区取到h0也不足以承受该弯矩",
+                SectionClause(IsTee())));
+        }
+        return std::nullopt;
+    }
+    const double xc = h0 - std::sqrt(webRoot);
+    if (steps) {
+        steps->Record(FormulaStep(key, "x",
+                                  std::string("h_0 − √(h_0^2 − 2[γ_0N_de − ") + steelMoment +
+                                      " − f_{cd}(b′_f − b)h′_f(h_0 − h′_f/2)×10^3]/(f_{cd}b×10^3))",
+                                  Num(h0) + " − √(" + Num(h0) + "^2 − 2×[" + axialMoment() + " − " +
+                                      steelNumbers() + " − " + Num(fcd) + "×" + Diff(bfPrime, b) +
+                                      "×" + Num(hfPrime) + "×(" + Num(h0) + " − " + Num(hfPrime) +
+                                      "/2)×10^3]/(" + Num(fcd) + "×" + Num(b) + "×10^3))",
+                                  xc, "m", kTeeClause, std::string(note) + "（受压区进入腹板）"));
+    }
+    return xc;
 }
 
-double CRectEccCompDesign::TensionSteelAboutCompSteel() const {
+double CRectEccCompDesign::TensionSteelAboutCompSteel(const char* key, const char* note) const {
     const double esPrime = etaE0 - h / 2 + asPrime;
-    return gamma0 * N * esPrime / (1000 * fsd * (h0 - asPrime));
+    const double area = gamma0 * N * esPrime / (1000 * fsd * (h0 - asPrime));
+    if (steps) {
+        steps->Record(FormulaStep("", "e′_s", "ηe_0 − h/2 + a′_s",
+                                  Num(etaE0) + " − " + Num(h) + "/2 + " + Num(asPrime), esPrime,
+                                  "m", kRectClause, note));
+        steps->Record(FormulaStep(key, "A_s", "γ_0N_de′_s/(f_{sd}(h_0 − a′_s)×10^3)",
+                                  Num(gamma0) + "×" + Num(N) + "×" + Num(esPrime) + "/(" +
+                                      Num(fsd) + "×" + Diff(h0, asPrime) + "×10^3)",
+                                  area, "m²", kRectClause, "对受压钢筋合力点取矩"));
+    }
+    return area;
 }
 
 void CRectEccCompDesign::CalcLargeEcc() {
     x = xib * h0;
     AsMin = rhoMin * b * h0;
-    AsPrimeL = CompSteelFromX(x);
+    if (steps) {
+        steps->Record(FormulaStep("", "x", "ξ_bh_0", Num(xib) + "×" + Num(h0), x, "m", kRectClause,
+                                  "大偏心试算：受压区取界限高度"));
+        steps->Record(FormulaStep("", "A_{s,min}", "ρ_{min}bh_0",
+                                  Num(rhoMin) + "×" + Num(b) + "×" + Num(h0), AsMin, "m²",
+                                  kMinClause));
+    }
+    AsPrimeL = CompSteelFromX(x, "", "大偏心试算，对As取矩");
     if (AsPrimeL > AsPrimeMin) {
-        AsL = TensionSteelFromX(x, AsPrimeL);
+        AsL = TensionSteelFromX(x, AsPrimeL, "", "大偏心试算，力的平衡");
         largeValid = AsL > AsMin;
+        if (steps) {
+            steps->Record(NoteStep(
+                {},
+                largeValid
+                    ? "As = " + Num(AsL) + " m² > As,min = " + Num(AsMin) + " m²：大偏心试算成立"
+                    : "As = " + Num(AsL) + " m² ≤ As,min = " + Num(AsMin) +
+                          " m²：大偏心试算不成立，比较时As取As,min",
+                kRectClause));
+        }
         if (!largeValid) AsL = AsMin;
         return;
     }
+    if (steps) {
+        steps->Record(
+            FormulaStep("", "A′_s", "A′_{s,min}", "", AsPrimeMin, "m²", kMinClause,
+                        "A′s = " + Num(AsPrimeL) + " m² ≤ A′s,min：取A′s,min，由对As取矩重求x"));
+    }
     AsPrimeL = AsPrimeMin;
-    const std::optional<double> xFromMin = XFromCompSteel(AsPrimeL);
+    const std::optional<double> xFromMin =
+        XFromCompSteel(AsPrimeL, "", "大偏心试算，A′s = A′s,min");
     if (xFromMin && Below(*xFromMin, xib * h0)) {
         x = *xFromMin;
         largeValid = true;
+        if (steps) {
+            steps->Record(NoteStep(
+                {}, "x = " + Num(x, 4) + " m < ξb·h0 = " + Num(xib * h0, 4) + " m：大偏心试算成立",
+                kRectClause));
+        }
         if (Exceeds(x, 2 * asPrime)) {
-            AsL = TensionSteelFromX(x, AsPrimeL);
-        } else if (const std::optional<double> xWithout = XFromCompSteel(0)) {
-            // The compression steel is not reached: design without it.
-            x = *xWithout;
-            AsL = TensionSteelFromX(x, 0);
-            if (AsL < 0) largeValid = false;
+            AsL = TensionSteelFromX(x, AsPrimeL, "", "大偏心试算，x > 2a′s");
         } else {
-            // Without it no x holds: moments about the compression steel.
-            AsL = TensionSteelAboutCompSteel();
+            if (steps) {
+                steps->Record(NoteStep({},
+                                       "x = " + Num(x, 4) + " m ≤ 2a′s = " + Num(2 * asPrime, 4) +
+                                           " m：受压钢筋达不到设计强度",
+                                       kRectClause));
+            }
+            if (const std::optional<double> xWithout =
+                    XFromCompSteel(0, "", "大偏心试算，不计受压钢筋重求x")) {
+                // The compression steel is not reached: design without it.
+                x = *xWithout;
+                AsL = TensionSteelFromX(x, 0, "", "大偏心试算，不计受压钢筋");
+                if (AsL < 0) {
+                    largeValid = false;
+                    if (steps) {
+                        steps->Record(NoteStep({}, "As < 0：大偏心试算不成立", kRectClause));
+                    }
+                }
+            } else {
+                // Without it no x holds: moments about the compression steel.
+                AsL = TensionSteelAboutCompSteel("", "大偏心试算，对A′s取矩");
+            }
         }
     } else {
         // The minimum compression steel still leaves x at or above ξb·h0:
@@ -374,24 +689,73 @@ void CRectEccCompDesign::CalcLargeEcc() {
         largeValid = false;
         AsL = AsMin;
         x = xFromMin ? *xFromMin : h0;
+        if (steps) {
+            steps->Record(NoteStep({},
+                                   xFromMin ? "x = " + Num(x, 4) + " m ≥ ξb·h0 = " +
+                                                  Num(xib * h0, 4) + " m：大偏心试算不成立"
+                                            : std::string("x无解：大偏心试算不成立"),
+                                   kRectClause));
+        }
     }
 }
 
 void CRectEccCompDesign::CalcSmallEcc() {
     AsMin = rhoMin * (b * (h - hfPrime) + bfPrime * hfPrime);
+    if (steps) {
+        steps->Record(FormulaStep(
+            "", "A_{s,min}",
+            IsTee() ? "ρ_{min}[" + GrossAreaFormula() + "]" : "ρ_{min}" + GrossAreaFormula(),
+            Num(rhoMin) + "×" + (IsTee() ? "[" + GrossAreaNumbers() + "]" : GrossAreaNumbers()),
+            AsMin, "m²", kMinClause, "小偏心试算"));
+    }
     if (Below(h / 2 - asPrime, e0)) {
         AsS = AsMin;
+        if (steps) {
+            steps->Record(FormulaStep("", "A_s", "A_{s,min}", "", AsS, "m²", kMinClause,
+                                      "e0 = " + Num(e0, 4) +
+                                          " m > h/2 − a′s = " + Num(h / 2 - asPrime, 4) +
+                                          " m：轴力不在两侧钢筋之间，As取最小值"));
+        }
     } else {
         ePrime = h / 2 - e0 - asPrime;
         // Tension steel needed on the far side: moment about the compression
         // steel.
         double sf = b * h * (h0Prime - h / 2);
         if (IsTee()) sf += (bfPrime - b) * hfPrime * (hfPrime / 2 - asPrime);
-        AsS = (gamma0 * N * ePrime - 1000 * fcd * sf) / (1000 * fsdPrime * (h0Prime - as));
-        if (AsS < AsMin) AsS = AsMin;
+        const double farSide =
+            (gamma0 * N * ePrime - 1000 * fcd * sf) / (1000 * fsdPrime * (h0Prime - as));
+        AsS = farSide < AsMin ? AsMin : farSide;
+        if (steps) {
+            steps->Record(FormulaStep(
+                "", "e′", "h/2 − e_0 − a′_s", Num(h) + "/2 − " + Num(e0) + " − " + Num(asPrime),
+                ePrime, "m", kRectClause, "轴力作用在两侧钢筋之间，远侧钢筋按对A′s取矩"));
+            const std::string section =
+                Num(b) + "×" + Num(h) + "×(" + Num(h0Prime) + " − " + Num(h) + "/2)";
+            steps->Record(FormulaStep(
+                "", "A_s",
+                IsTee()
+                    ? "(γ_0N_de′ − f_{cd}[bh(h′_0 − h/2) + (b′_f − b)h′_f(h′_f/2 − a′_s)]×10^3)/"
+                      "(f′_{sd}(h′_0 − a_s)×10^3)"
+                    : "(γ_0N_de′ − f_{cd}bh(h′_0 − h/2)×10^3)/(f′_{sd}(h′_0 − a_s)×10^3)",
+                "(" + Num(gamma0) + "×" + Num(N) + "×" + Num(ePrime) + " − " + Num(fcd) + "×" +
+                    (IsTee() ? "[" + section + " + " + Diff(bfPrime, b) + "×" + Num(hfPrime) +
+                                   "×(" + Num(hfPrime) + "/2 − " + Num(asPrime) + ")]"
+                             : section) +
+                    "×10^3)/(" + Num(fsdPrime) + "×" + Diff(h0Prime, as) + "×10^3)",
+                AsS, "m²", SectionClause(IsTee()),
+                farSide < AsMin ? "计算值 " + Num(farSide) + " m² < As,min：取As,min"
+                                : std::string()));
+        }
     }
     SolveSmallEccCubic();
     smallValid = Exceeds(xS / h0, xib);
+    if (steps) {
+        steps->Record(NoteStep({},
+                               "ξ = x/h0 = " + Num(xS / h0, 4) + (smallValid ? " > " : " ≤ ") +
+                                   "ξb = " + Num(xib) +
+                                   (smallValid ? "：小偏心试算成立" : "：小偏心试算不成立"),
+                               kStressBlockClause));
+    }
 }
 
 void CRectEccCompDesign::SolveSmallEccCubic() {
@@ -406,11 +770,40 @@ void CRectEccCompDesign::SolveSmallEccCubic() {
     xS = SolveCubic(a3, a2, a1, a0, 2 * h);
     // No root below 2·h: the whole section is compressed, and the code takes
     // x = h for the capacity.
-    if (!(xS > 0)) xS = h;
+    const bool rootFound = xS > 0;
+    if (!rootFound) xS = h;
+    if (steps) {
+        // The equation as engineers write it, then its root.
+        steps->Record(FormulaStep(
+            "", "",
+            IsTee()
+                ? "σ_sA_s(h_0 − a′_s)×10^3 = γ_0N_d(e − h_0 + a′_s) + f_{cd}[bx(x/2 − a′_s) + "
+                  "(b′_f − b)h′_f(h′_f/2 − a′_s)]×10^3"
+                : "σ_sA_s(h_0 − a′_s)×10^3 = γ_0N_d(e − h_0 + a′_s) + f_{cd}bx(x/2 − a′_s)×10^3",
+            Num(a3) + "x^3" + Term(a2, "x^2") + Term(a1, "x") + Term(a0, "") + " = 0", kNoValue, "",
+            kStressBlockClause,
+            "小偏心试算：对A′s取矩，代入σs = εcu·Es·(β·h0/x − 1)，得x的三次方程"));
+        steps->Record(FormulaStep("", "x", "", "", xS, "m", kStressBlockClause,
+                                  rootFound ? "取0 < x < 2h内的最大根（按0.01 m分段求根）"
+                                            : "0 < x < 2h内无根：全截面受压，取x = h"));
+    }
     sigmaS = 1000 * Es * epsCu * (beta * h0 / xS - 1);
     double ac = b * xS;
     if (IsTee()) ac += (bfPrime - b) * hfPrime;
     AsPrimeS = (gamma0 * N - 1000 * fcd * ac + sigmaS * AsS) / fsdPrime * 0.001;
+    if (steps) {
+        // σs is kept in kPa; the report writes it in MPa.
+        steps->Record(FormulaStep(
+            "", "σ_s", "ε_{cu}E_s(βh_0/x − 1)",
+            Num(epsCu) + "×" + Num(Es) + "×(" + Num(beta) + "×" + Num(h0) + "/" + Num(xS) + " − 1)",
+            sigmaS * 0.001, "MPa", kStressBlockClause, sigmaS < 0 ? "负值为压应力" : ""));
+        steps->Record(FormulaStep(
+            "", "A′_s",
+            "(γ_0N_d − " + ZoneForceFormula(true) + "×10^3 + σ_sA_s×10^3)/(f′_{sd}×10^3)",
+            "(" + Num(gamma0) + "×" + Num(N) + " − " + ZoneForceNumbers(xS, true) + "×10^3 + " +
+                Num(sigmaS * 0.001) + "×" + Num(AsS) + "×10^3)/(" + Num(fsdPrime) + "×10^3)",
+            AsPrimeS, "m²", SectionClause(IsTee()), "小偏心试算，力的平衡"));
+    }
 }
 
 namespace {
@@ -497,47 +890,128 @@ double CRectEccCompDesign::SolveCubic(double a3, double a2, double a1, double a0
     return lastStep == 1 ? kCubicStep : (lastStep - 1) * kCubicStep;
 }
 
+void CRectEccCompDesign::RecordType(const std::string& reason) const {
+    steps->Record(NoteStep("type", reason, kStressBlockClause));
+}
+
+void CRectEccCompDesign::RecordBarCount(const char* key, const char* symbol, const char* areaSymbol,
+                                        const char* diameterSymbol, double area, double diameter,
+                                        const std::optional<int>& count) const {
+    Step step = FormulaStep(
+        key, symbol, std::string(areaSymbol) + "/(π" + diameterSymbol + "^2/4×10^{-6})",
+        Num(area) + "/(π×" + Num(diameter) + "^2/4×10^{-6})", count ? *count : kNoValue, "", "",
+        count ? "计算 " + Num(area / BarArea(diameter), 2) + " 根，取整为 " +
+                    std::to_string(*count) + " 根"
+              : std::string(kTooManyBars));
+    step.decimals = 0;
+    steps->Record(step);
+}
+
 void CRectEccCompDesign::SelectAsymmetric() {
     // Of two equal values the small-trial one is taken.
     const double largerAs = AsL > AsS ? AsL : AsS;
     const double largerAsPrime = AsPrimeL > AsPrimeS ? AsPrimeL : AsPrimeS;
+    const char* source = "";
     if (largeValid && smallValid) {
         As = largerAs;
         AsPrime = largerAsPrime;
         type = 3;  // x stays that of the large trial
+        source = "两种试算均成立";
     } else if (largeValid) {
         As = AsL;
         AsPrime = AsPrimeL;
         type = 2;
+        source = "大偏心试算";
     } else if (smallValid) {
         As = AsS;
         AsPrime = AsPrimeS;
         x = xS;
         type = 1;
+        source = "小偏心试算";
     } else {
         As = largerAs;
         AsPrime = largerAsPrime;
         x = xS;
         type = 3;
+        source = "两种试算均不成立";
+    }
+    if (steps) {
+        const std::string smallXi =
+            "小偏心试算ξ = " + Num(xS / h0, 4) + (smallValid ? " > " : " ≤ ") + "ξb = " + Num(xib);
+        if (type == 2) {
+            RecordType("大偏心受压：大偏心试算成立，" + smallXi);
+        } else if (type == 1) {
+            RecordType("小偏心受压：" + smallXi + "，大偏心试算不成立");
+        } else {
+            RecordType(std::string("大小偏心：") + source + "（" + smallXi +
+                       "），取两者较大的配筋");
+        }
+        const bool larger = type == 3;
+        steps->Record(FormulaStep("x", "x", "", "", x, "m", SectionClause(IsTee()),
+                                  std::string("取") +
+                                      (type == 1 || (larger && !largeValid) ? "小" : "大") +
+                                      "偏心试算的x"));
+        steps->Record(
+            FormulaStep("Asc", "A′_s", larger ? "max(A′_{s,大}, A′_{s,小})" : "",
+                        larger ? "max(" + Num(AsPrimeL) + ", " + Num(AsPrimeS) + ")" : "", AsPrime,
+                        "m²", SectionClause(IsTee()),
+                        larger ? "取两种试算的较大值" : std::string("取") + source + "的值"));
+        steps->Record(
+            FormulaStep("As", "A_s", larger ? "max(A_{s,大}, A_{s,小})" : "",
+                        larger ? "max(" + Num(AsL) + ", " + Num(AsS) + ")" : "", As, "m²",
+                        SectionClause(IsTee()),
+                        larger ? "取两种试算的较大值" : std::string("取") + source + "的值"));
     }
 }
 
 void CRectEccCompDesign::CalcSymmetric() {
     // Compression zone from the sum of forces with As = A's.
     x = gamma0 * N / (1000 * fcd * CompressionWidth());
-    if (Exceeds(x, hfPrime))
-        x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
+    const bool beyondFlange = Exceeds(x, hfPrime);
+    if (beyondFlange) x = (gamma0 * N - 1000 * fcd * (bfPrime - b) * hfPrime) / (1000 * fcd * b);
+    if (steps) {
+        const bool webForm = IsTee() && beyondFlange;
+        steps->Record(FormulaStep(
+            "x", "x",
+            webForm ? "[γ_0N_d − f_{cd}(b′_f − b)h′_f×10^3]/(f_{cd}b×10^3)"
+                    : std::string("γ_0N_d/(f_{cd}") + (IsTee() ? "b′_f" : "b") + "×10^3)",
+            webForm ? "[" + Num(gamma0) + "×" + Num(N) + " − " + Num(fcd) + "×" + Diff(bfPrime, b) +
+                          "×" + Num(hfPrime) + "×10^3]/(" + Num(fcd) + "×" + Num(b) + "×10^3)"
+                    : Num(gamma0) + "×" + Num(N) + "/(" + Num(fcd) + "×" + Num(CompressionWidth()) +
+                          "×10^3)",
+            x, "m", SectionClause(IsTee()), "对称配筋A_s = A′_s：由力的平衡求x"));
+    }
     if (Exceeds(x / h0, xib)) {
         // Small eccentricity: ξ by the code's approximation for symmetric
         // reinforcement (JTG D62-2004, 5.3.5).
+        if (steps) {
+            RecordType("小偏心受压：ξ = x/h0 = " + Num(x / h0, 4) + " > ξb = " + Num(xib));
+        }
         xi = xib +
              (gamma0 * N - 1000 * xib * fcd * b * h0) /
                  ((gamma0 * N * e - 430 * fcd * b * h0 * h0) / ((beta - xib) * (h0 - asPrime)) +
                   1000 * fcd * b * h0);
+        if (steps) {
+            const std::string bh0 = Num(fcd) + "×" + Num(b) + "×" + Num(h0);
+            steps->Record(FormulaStep("", "ξ",
+                                      "ξ_b + (γ_0N_d − ξ_bf_{cd}bh_0×10^3)/[(γ_0N_de − "
+                                      "0.43f_{cd}bh_0^2×10^3)/((β − ξ_b)(h_0 − a′_s)) + "
+                                      "f_{cd}bh_0×10^3]",
+                                      Num(xib) + " + (" + Num(gamma0) + "×" + Num(N) + " − " +
+                                          Num(xib) + "×" + bh0 + "×10^3)/[(" + Num(gamma0) + "×" +
+                                          Num(N) + "×" + Num(e) + " − 0.43×" + bh0 + "^2×10^3)/(" +
+                                          Diff(beta, xib) + "×" + Diff(h0, asPrime) + ") + " + bh0 +
+                                          "×10^3]",
+                                      xi, "", kRectClause, "对称配筋小偏心受压的ξ近似公式"));
+        }
         if (!std::isfinite(xi) || !(xi > 0)) {
             hasResult = false;
             AddMessage("xi_formula", CheckStatus::Fail, "对称配筋小偏心的ξ近似公式对此截面不适用",
                        true);
+            if (steps) {
+                steps->Record(NoteStep({}, "对称配筋小偏心的ξ近似公式对此截面不适用：无设计结果",
+                                       kRectClause));
+            }
             x = As = AsPrime = 0;
             n = nPrime = std::nullopt;
             type = 0;
@@ -548,15 +1022,46 @@ void CRectEccCompDesign::CalcSymmetric() {
              (1000 * fsdPrime * (h0 - asPrime));
         AsPrime = As;
         type = 1;
+        if (steps) {
+            steps->Record(
+                FormulaStep("x", "x", "ξh_0", Num(xi) + "×" + Num(h0), x, "m", kRectClause));
+            steps->Record(FormulaStep(
+                "As", "A_s = A′_s",
+                "(γ_0N_de − ξ(1 − 0.5ξ)f_{cd}bh_0^2×10^3)/(f′_{sd}(h_0 − a′_s)×10^3)",
+                "(" + Num(gamma0) + "×" + Num(N) + "×" + Num(e) + " − " + Num(xi) + "×(1 − 0.5×" +
+                    Num(xi) + ")×" + Num(fcd) + "×" + Num(b) + "×" + Num(h0) + "^2×10^3)/(" +
+                    Num(fsdPrime) + "×" + Diff(h0, asPrime) + "×10^3)",
+                As, "m²", kRectClause));
+            steps->Record(
+                FormulaStep("Asc", "A′_s", "A_s", "", AsPrime, "m²", kRectClause, "对称配筋"));
+        }
     } else {
+        if (steps) {
+            RecordType("大偏心受压：ξ = x/h0 = " + Num(x / h0, 4) + " ≤ ξb = " + Num(xib));
+        }
         if (Below(x, 2 * asPrime)) {
             // The compression steel is not reached: moment about it, with the
             // force at e's = η·e0 − h/2 + a's from the compression steel.
-            AsPrime = TensionSteelAboutCompSteel();
+            if (steps) {
+                steps->Record(NoteStep({},
+                                       "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asPrime, 4) +
+                                           " m：受压钢筋达不到设计强度，对A′s取矩",
+                                       kRectClause));
+            }
+            AsPrime = TensionSteelAboutCompSteel("As", "对称配筋，x < 2a′s");
+            As = AsPrime;
+            if (steps) {
+                steps->Record(
+                    FormulaStep("Asc", "A′_s", "A_s", "", AsPrime, "m²", kRectClause, "对称配筋"));
+            }
         } else {
-            AsPrime = CompSteelFromX(x);
+            AsPrime = CompSteelFromX(x, "Asc", "对称配筋，对As取矩");
+            As = AsPrime;
+            if (steps) {
+                steps->Record(
+                    FormulaStep("As", "A_s", "A′_s", "", As, "m²", kRectClause, "对称配筋"));
+            }
         }
-        As = AsPrime;
         type = 2;
     }
     ApplyDetailingMinimum(true, false);
@@ -566,11 +1071,19 @@ void CRectEccCompDesign::CalcSymmetric() {
 void CRectEccCompDesign::DesignGivenAsSmallEcc() {
     smallEccNotice = true;
     AddMessage("given_small_ecc", CheckStatus::Detailing, kGivenSmallEccNotice, true);
+    if (steps) steps->Record(NoteStep({}, kGivenSmallEccNotice, kRectClause));
     CalcSmallEcc();
     As = AsS;
     AsPrime = AsPrimeS;
     x = xS;
     type = 1;
+    if (steps) {
+        steps->Record(FormulaStep("x", "x", "", "", x, "m", kRectClause, "取小偏心计算的x"));
+        steps->Record(FormulaStep("Asc", "A′_s", "", "", AsPrime, "m²", SectionClause(IsTee()),
+                                  "取小偏心计算的A′s，给定的A′s不用"));
+        steps->Record(
+            FormulaStep("As", "A_s", "", "", As, "m²", SectionClause(IsTee()), "取小偏心计算的As"));
+    }
     ApplyDetailingMinimum(false, false);  // A's is designed here
     CalcBarCount();
 }
@@ -578,44 +1091,89 @@ void CRectEccCompDesign::DesignGivenAsSmallEcc() {
 void CRectEccCompDesign::CalcGivenCompSteel() {
     // Small eccentricity by the eccentricity (JTG D62-2004, 5.3.5): A's is
     // designed.
+    if (steps) {
+        steps->Record(FormulaStep("", "0.3h_0", "0.3h_0", "0.3×" + Num(h0), 0.3 * h0, "m",
+                                  kRectClause, "给定受压钢筋：按ηe0与0.3h0判别大小偏心"));
+    }
     if (AtMost(etaE0, 0.3 * h0)) {
+        if (steps) {
+            RecordType("小偏心受压：ηe0 = " + Num(etaE0, 4) + " m ≤ 0.3h0 = " + Num(0.3 * h0, 4) +
+                       " m");
+        }
         DesignGivenAsSmallEcc();
         return;
     }
+    if (steps) {
+        steps->Record(NoteStep({},
+                               "ηe0 = " + Num(etaE0, 4) + " m > 0.3h0 = " + Num(0.3 * h0, 4) +
+                                   " m：先按大偏心受压，由给定的A′s求x",
+                               kRectClause));
+    }
     const double givenAsPrime = AsPrime;
-    const std::optional<double> xGiven = XFromCompSteel(givenAsPrime);
+    const std::optional<double> xGiven = XFromCompSteel(givenAsPrime, "x", "由给定的A′s对As取矩");
     if (!xGiven || Exceeds(*xGiven, xib * h0)) {
         // The given A's leaves x beyond ξb·h0 (or beyond h0): it is short.
         // Both steels are designed; the result says which case holds.
+        if (steps) {
+            steps->Record(NoteStep(
+                {},
+                (xGiven ? "x = " + Num(*xGiven, 4) + " m > ξb·h0 = " + Num(xib * h0, 4) + " m"
+                        : std::string("x无解")) +
+                    "：给定的A′s不足，两侧钢筋按非对称配筋重新设计",
+                kRectClause));
+        }
         DesignAsymmetric();
         if (type == 1) {
             smallEccNotice = true;
             AddMessage("given_small_ecc", CheckStatus::Detailing, kGivenSmallEccNotice, true);
+            if (steps) steps->Record(NoteStep({}, kGivenSmallEccNotice, kRectClause));
         } else {
             AddMessage("asc_given", CheckStatus::Fail, CompSteelShortText(AsPrime), true);
+            if (steps) steps->Record(NoteStep({}, CompSteelShortText(AsPrime), kRectClause));
         }
         return;
     }
     // The given A's suffices; x follows from the moments about As.
     x = *xGiven;
+    if (steps) {
+        RecordType("大偏心受压：x = " + Num(x, 4) + " m ≤ ξb·h0 = " + Num(xib * h0, 4) +
+                   " m，给定的A′s足够");
+    }
     if (Below(x, 2 * asPrime)) {
         // More A's than needed: the compression steel is not reached, moments
         // about it. A zone below zero carries nothing.
-        As = TensionSteelAboutCompSteel();
-        if (x < 0) x = 0;
+        if (steps) {
+            steps->Record(NoteStep({},
+                                   "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asPrime, 4) +
+                                       " m：受压钢筋达不到设计强度，对A′s取矩",
+                                   kRectClause));
+        }
+        As = TensionSteelAboutCompSteel("As", "给定A′s，x < 2a′s");
+        if (x < 0) {
+            x = 0;
+            if (steps) {
+                steps->Record(
+                    FormulaStep("x", "x", "", "", x, "m", kRectClause, "计算的x < 0：取x = 0"));
+            }
+        }
     } else {
-        As = TensionSteelFromX(x, givenAsPrime);
+        As = TensionSteelFromX(x, givenAsPrime, "As", "给定A′s，力的平衡");
     }
     type = 2;
     ApplyDetailingMinimum(false, true);
     // A's and its bar count stay as the owner gave them.
     n = BarCount(As, BarArea(d), kBarRoundUp);
+    if (steps) RecordBarCount("n", "n", "A_s", "d", As, d, n);
     if (!n) AddMessage("bar_count", CheckStatus::Fail, kTooManyBars, true);
 }
 
 void CRectEccCompDesign::CalcBarCount() {
     n = BarCount(As, BarArea(d), kBarRoundUp);
     nPrime = BarCount(AsPrime, BarArea(dPrime), kBarRoundUp);
+    if (steps) {
+        RecordBarCount("nc", "n′", "A′_s", "d′", AsPrime, dPrime, nPrime);
+        RecordBarCount("n", "n", "A_s", "d", As, d, n);
+    }
     if (!n || !nPrime) AddMessage("bar_count", CheckStatus::Fail, kTooManyBars, true);
 }
 

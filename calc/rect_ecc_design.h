@@ -13,6 +13,7 @@
 
 #include "calc/check.h"
 #include "calc/crack_ecc_compression.h"
+#include "calc/steps.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -136,6 +137,10 @@ public:
 
     CMaterialLib library;
 
+    // Where the design records its steps for the calculation report; null
+    // unless a report is being made.
+    StepSink* steps = nullptr;
+
     // SolveCubic looks at no more than this many steps of 0.01 m (x below
     // 10 000 m).
     static constexpr long kMaxCubicSteps = 1000000;
@@ -182,15 +187,38 @@ private:
     double CompressionWidth() const;
     bool IsTee() const { return shape == 2; }
     // The section equations of the trials; each takes its flange form when
-    // the compression zone reaches below the flange (x > h'f).
-    double CompSteelFromX(double xc) const;                       // (E1)
-    double TensionSteelFromX(double xc, double compSteel) const;  // (E2), (E3) with 0
+    // the compression zone reaches below the flange (x > h'f). Each records
+    // its step under the key given (empty for a trial value no box shows)
+    // with the note given.
+    double CompSteelFromX(double xc, const char* key, const char* note) const;  // (E1)
+    // (E2), (E3) with 0
+    double TensionSteelFromX(double xc, double compSteel, const char* key, const char* note) const;
     // (E4), (E5) with 0; empty when no x up to h0 holds the moment (the
     // moment about the tension steel exceeds what the whole depth carries).
-    std::optional<double> XFromCompSteel(double compSteel) const;
+    std::optional<double> XFromCompSteel(double compSteel, const char* key, const char* note) const;
     // As from the moments about the compression steel, for x below 2·a's:
     // γ0·N·e's / (fsd·(h0 − a's)), e's = η·e0 − h/2 + a's.
-    double TensionSteelAboutCompSteel() const;
+    double TensionSteelAboutCompSteel(const char* key, const char* note) const;
+
+    // The report's texts of the section's parts, in the form the branch of
+    // the calculation takes: the formula in markup and the same with the
+    // numbers. The gross area b·(h − h'f) + b'f·h'f.
+    std::string GrossAreaFormula() const;
+    std::string GrossAreaNumbers() const;
+    // Force of the compression zone of height xc: f_cd·b·x, f_cd·b'f·x
+    // within the flange, or f_cd·[b·x + (b'f − b)·h'f] when the zone takes
+    // the flange form (beyondFlange, as the equation decides).
+    std::string ZoneForceFormula(bool beyondFlange) const;
+    std::string ZoneForceNumbers(double xc, bool beyondFlange) const;
+    // Moment of the compression zone about the tension steel, in the same forms.
+    std::string ZoneMomentFormula(bool beyondFlange) const;
+    std::string ZoneMomentNumbers(double xc, bool beyondFlange) const;
+    // The type of the member as a step (key "type"), with the reason.
+    void RecordType(const std::string& reason) const;
+    // A bar count with the area it holds.
+    void RecordBarCount(const char* key, const char* symbol, const char* areaSymbol,
+                        const char* diameterSymbol, double area, double diameter,
+                        const std::optional<int>& count) const;
 };
 
 }  // namespace calc

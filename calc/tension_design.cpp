@@ -6,6 +6,7 @@
 
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
+#include "calc/step_record.h"
 
 namespace calc {
 namespace {
@@ -15,12 +16,41 @@ std::optional<int> Bars(double area, double d) {
     return TruncateToInt(area * 4000000.0 / (d * d) * 0.3183098861837907 + 0.99);
 }
 
+// Clauses of the steps (JTG D62-2004).
+constexpr char kAxialClause[] = "JTG D62-2004 5.4.1";
+constexpr char kEccClause[] = "JTG D62-2004 5.4.2";
+constexpr char kMinClause[] = "JTG D62-2004 9.1.12";
+
+// "(0.55 − 0.05)": a difference as it is put into a formula.
+std::string Diff(double a, double b) {
+    return "(" + Num(a) + " − " + Num(b) + ")";
+}
+
+// A bar count of an area, with the count before it is rounded.
+Step BarCountStep(const char* key, const char* symbol, const char* areaSymbol,
+                  const char* diameterSymbol, double area, double diameter,
+                  const std::optional<int>& count) {
+    Step step = FormulaStep(
+        key, symbol, std::string(areaSymbol) + "/(π" + diameterSymbol + "^2/4×10^{-6})",
+        Num(area) + "/(π×" + Num(diameter) + "^2/4×10^{-6})", count ? *count : kNoValue, "", "",
+        count ? "计算 " + Num(area / BarArea(diameter), 2) + " 根，取整为 " +
+                    std::to_string(*count) + " 根"
+              : std::string("钢筋根数过多，无法计算"));
+    step.decimals = 0;
+    return step;
+}
+
 }  // namespace
 
 CTensionDesign::CTensionDesign() : steel("HRB335") {}
 
 void CTensionDesign::SetCompBarCount(int count) {
     Asc = count * BarArea(dc);
+    if (steps) {
+        steps->Record(FormulaStep("", "A′_s", "n′πd′^2/4×10^{-6}",
+                                  Num(count) + "×π×" + Num(dc) + "^2/4×10^{-6}", Asc, "m²",
+                                  kEccClause, "给定受压钢筋 " + std::to_string(count) + " 根"));
+    }
 }
 
 void CTensionDesign::Design() {
@@ -33,6 +63,7 @@ void CTensionDesign::Design() {
     if (const std::string problem = InputProblem(); !problem.empty()) {
         hasResult = false;
         AddMessage(problem, true);
+        if (steps) steps->Record(NoteStep("", problem + "：无设计结果", ""));
         Check check;
         check.key = "input";
         check.status = CheckStatus::Fail;
@@ -53,11 +84,44 @@ void CTensionDesign::Design() {
     ftd = library.GetConcreteFtd(concrete);
     fsd = library.GetRebarFsd(steel);
     // minimum ratio (JTG D62-2004, 9.1.12): 45·ftd/fsd %, not below 0.2 %
-    rhoMin = 45 * ftd / fsd * 0.01;
-    if (!(rhoMin > kRhoMinFloor / 100)) rhoMin = kRhoMinFloor / 100;
+    const double rhoFormula = 45 * ftd / fsd * 0.01;
+    rhoMin = rhoFormula > kRhoMinFloor / 100 ? rhoFormula : kRhoMinFloor / 100;
     AscMin = rhoMin * b * h;
     fcd = library.GetConcreteFcd(concrete);
     fsdc = library.GetRebarFsdc(steel);
+    if (steps) {
+        // Axial tension needs the steel strength and the minimum only.
+        const bool eccentric = kind != kAxial;
+        if (eccentric) {
+            steps->Record(
+                FormulaStep("", "e_0", "M_d/N_d", Num(Md) + "/" + Num(Nd), e0, "m", kEccClause));
+            steps->Record(
+                FormulaStep("", "h_0", "h − a_s", Num(h) + " − " + Num(as), h0, "m", kEccClause));
+            steps->Record(FormulaStep("", "h′_0", "h − a′_s", Num(h) + " − " + Num(asc), h0c, "m",
+                                      kEccClause));
+            steps->Record(TableStep("", "f_{cd}", fcd, "MPa", "JTG D62-2004 3.1.4", concrete));
+        }
+        steps->Record(TableStep("", "f_{td}", ftd, "MPa", "JTG D62-2004 3.1.4", concrete));
+        steps->Record(TableStep("", "f_{sd}", fsd, "MPa", "JTG D62-2004 3.2.3", steel));
+        if (eccentric) {
+            steps->Record(TableStep("", "f′_{sd}", fsdc, "MPa", "JTG D62-2004 3.2.3", steel));
+            steps->Record(
+                TableStep("", "ξ_b", xib, "", "JTG D62-2004 5.2.1",
+                          concrete + "、" + steel + (xib > 0 ? "" : "：规范未给出此组合的ξb")));
+        }
+        Step ratio = FormulaStep("", "ρ_{min}", "0.45f_{td}/f_{sd}",
+                                 "0.45×" + Num(ftd) + "/" + Num(fsd), rhoMin, "", kMinClause,
+                                 rhoMin == rhoFormula
+                                     ? std::string()
+                                     : "计算值 " + Num(rhoFormula, 5) + " < 0.002，取0.002");
+        ratio.decimals = 5;
+        steps->Record(ratio);
+        if (eccentric) {
+            steps->Record(FormulaStep("", "A′_{s,min}", "ρ_{min}bh",
+                                      Num(rhoMin) + "×" + Num(b) + "×" + Num(h), AscMin, "m²",
+                                      kMinClause));
+        }
+    }
 
     if (kind == kAxial) {
         CalcAxial();
@@ -102,23 +166,65 @@ void CTensionDesign::DesignCompSteel() {
     ApplyDetailingMinimum();
 }
 
+void CTensionDesign::RecordType(const std::string& reason) const {
+    steps->Record(NoteStep("type", reason, type == kAxialTension ? kAxialClause : kEccClause));
+}
+
+void CTensionDesign::RecordSmallEccLevers() const {
+    RecordType("小偏心受拉：e0 = " + Num(e0, 4) + " m < h/2 − as = " + Num(h / 2 - as, 4) +
+               " m，轴向力作用在As与A′s之间");
+    steps->Record(FormulaStep("", "e", "h/2 − e_0 − a_s",
+                              Num(h) + "/2 − " + Num(e0) + " − " + Num(as), e, "m", kEccClause));
+    steps->Record(FormulaStep("", "e′", "h/2 + e_0 − a′_s",
+                              Num(h) + "/2 + " + Num(e0) + " − " + Num(asc), ec, "m", kEccClause));
+}
+
+std::string CTensionDesign::TensionSteelMinFormula() const {
+    return type == kSmallEccentricity ? "ρ_{min}bh" : "ρ_{min}bh_0";
+}
+
+std::string CTensionDesign::TensionSteelMinNumbers() const {
+    return type == kSmallEccentricity ? Num(rhoMin) + "×" + Num(b) + "×" + Num(h)
+                                      : Num(rhoMin) + "×" + Num(b) + "×" + Diff(h, as);
+}
+
 void CTensionDesign::ApplyDetailingMinimum() {
     // An area of zero or less means that side needs no steel: the code's
     // minimum is shown instead.
     if (!(Asc > 0)) {
+        const double equilibrium = Asc;
         Asc = AscMin;
         ascDetailing = ascAtMinimum = true;
         AddMessage("受压钢筋按构造配筋", false);
+        if (steps) {
+            steps->Record(
+                FormulaStep("A's", "A′_s", "A′_{s,min}", "", Asc, "m²", kMinClause,
+                            "平衡所需 A′s = " + Num(equilibrium) + " m² ≤ 0：受压钢筋按构造配筋"));
+        }
     }
     if (!(As > 0)) {
+        const double equilibrium = As;
         As = TensionSteelMin();
         asDetailing = asAtMinimum = true;
         AddMessage("受拉钢筋按构造配筋", false);
+        if (steps) {
+            steps->Record(FormulaStep(
+                "As", "A_s", TensionSteelMinFormula(), TensionSteelMinNumbers(), As, "m²",
+                kMinClause, "平衡所需 As = " + Num(equilibrium) + " m² ≤ 0：受拉钢筋按构造配筋"));
+        }
     }
     if (arrangement == kSymmetric && As != Asc) {
         // the smaller side takes the larger area: no minimum sets it any more
         if (As < Asc) asAtMinimum = ascAtMinimum; else ascAtMinimum = asAtMinimum;
+        const double tension = As;
+        const double compression = Asc;
         As = Asc = std::max(As, Asc);
+        if (steps) {
+            steps->Record(FormulaStep("As", "A_s = A′_s", "max(A_s, A′_s)",
+                                      "max(" + Num(tension) + ", " + Num(compression) + ")", As,
+                                      "m²", kEccClause, "对称配筋：两侧取较大值"));
+            steps->Record(FormulaStep("A's", "A′_s", "A_s", "", Asc, "m²", kEccClause, "对称配筋"));
+        }
     }
 }
 
@@ -128,6 +234,15 @@ void CTensionDesign::CalcAxial() {
     As = gamma0 * Nd / fsd * 0.001;
     Asc = 0;
     x = 0;
+    if (steps) {
+        RecordType("轴心受拉：拉力全部由钢筋承担");
+        steps->Record(FormulaStep("As", "A_s", "γ_0N_d/(f_{sd}×10^3)",
+                                  Num(gamma0) + "×" + Num(Nd) + "/(" + Num(fsd) + "×10^3)", As,
+                                  "m²", kAxialClause, "全部纵向钢筋"));
+        steps->Record(
+            FormulaStep("A's", "A′_s", "", "", Asc, "m²", kAxialClause, "轴心受拉不设受压钢筋"));
+        steps->Record(FormulaStep("x", "x", "", "", x, "m", kAxialClause, "全截面受拉，无受压区"));
+    }
 }
 
 void CTensionDesign::CalcGivenCompSteel() {
@@ -140,52 +255,106 @@ void CTensionDesign::CalcGivenCompSteel() {
         std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", Asc);
         AddMessage(text, true);
         ascShortNotice = text;
+        if (steps) {
+            steps->Record(
+                NoteStep({}, "给定 A′s = " + Num(typed) + " m² < 需要 " + Num(Asc) + " m²：" + text,
+                         kEccClause));
+        }
         return;
     }
     message.clear();  // the given steel stands; notices of the design do not
     messageIsWarning = false;
     asAtMinimum = ascAtMinimum = asDetailing = ascDetailing = false;
     Asc = typed;
+    if (steps) {
+        steps->Record(FormulaStep("A's", "A′_s", "", "", Asc, "m²", kEccClause,
+                                  "给定 A′s 不小于需要的 A′s：按给定 A′s 配筋"));
+    }
     if (arrangement == kSymmetric) {
         // both steels of the given area, enough for each side
         As = typed;
+        if (steps) {
+            steps->Record(FormulaStep("As", "A_s", "A′_s", "", As, "m²", kEccClause, "对称配筋"));
+        }
     } else if (type == kLargeEccentricity) {
         // x from the moments about As with the given A's (at most that of the
         // design, so within ξb·h0)
-        x = XFromCompSteel(Asc).value_or(0);
-        As = LargeEccTensionSteel(Asc);
-        if (x < 0) x = 0;
+        const std::optional<double> fromGiven = XFromCompSteel(Asc, "x");
+        x = fromGiven.value_or(0);
+        if (!fromGiven && steps) {
+            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, "x无解：取x = 0"));
+        }
+        As = LargeEccTensionSteel(Asc, "As");
+        if (x < 0) {
+            x = 0;
+            if (steps) {
+                steps->Record(
+                    FormulaStep("x", "x", "", "", x, "m", kEccClause, "计算的x < 0：取x = 0"));
+            }
+        }
         AsMin = TensionSteelMin();
         if (As < AsMin) {
             As = AsMin;
             asAtMinimum = true;
+            if (steps) {
+                steps->Record(FormulaStep("As", "A_s", TensionSteelMinFormula(),
+                                          TensionSteelMinNumbers(), As, "m²", kMinClause,
+                                          "As小于最小配筋：取As,min"));
+            }
         }
+    } else if (steps) {
+        // small eccentricity: As follows from the moments about A's alone
+        steps->Record(NoteStep({}, "小偏心受拉：As只由对A′s取矩求得，仍取上值", kEccClause));
     }
-    // small eccentricity: As follows from the moments about A's alone
 }
 
 void CTensionDesign::CalcSymmetric() {
     if (Exceeds(h / 2 - as, e0)) {
         type = kSmallEccentricity;
-        Asc = SmallEccAsc();
-        As = SmallEccAs();
+        if (steps) RecordSmallEccLevers();
+        Asc = SmallEccAsc("");
+        As = SmallEccAs("");
         x = h;
+        if (steps) {
+            steps->Record(
+                FormulaStep("x", "x", "h", Num(h), x, "m", kEccClause, "全截面受拉，x按h列出"));
+        }
     } else {
         CalcLargeEccentricity();
     }
     // symmetric: both take the larger area, not below either minimum
     AsMin = TensionSteelMin();
+    if (steps && type == kSmallEccentricity) {
+        steps->Record(FormulaStep("", "A_{s,min}", TensionSteelMinFormula(),
+                                  TensionSteelMinNumbers(), AsMin, "m²", kMinClause));
+    }
     const double needed = std::max(As, Asc);
+    const double tension = As;
+    const double compression = Asc;
     As = Asc = std::max({needed, AsMin, AscMin});
     if (needed < As) asAtMinimum = ascAtMinimum = true;
+    if (steps) {
+        steps->Record(
+            FormulaStep("As", "A_s = A′_s", "max(A_s, A′_s, A_{s,min}, A′_{s,min})",
+                        "max(" + Num(tension) + ", " + Num(compression) + ", " + Num(AsMin) + ", " +
+                            Num(AscMin) + ")",
+                        As, "m²", kEccClause,
+                        needed < As ? "对称配筋：最小配筋控制" : "对称配筋：两侧取较大值"));
+        steps->Record(FormulaStep("A's", "A′_s", "A_s", "", Asc, "m²", kEccClause, "对称配筋"));
+    }
 }
 
 void CTensionDesign::CalcSmallEccentricity() {
     // no minimum applies here
     type = kSmallEccentricity;
-    Asc = SmallEccAsc();
-    As = SmallEccAs();
+    if (steps) RecordSmallEccLevers();
+    Asc = SmallEccAsc("A's");
+    As = SmallEccAs("As");
     x = h;
+    if (steps) {
+        steps->Record(
+            FormulaStep("x", "x", "h", Num(h), x, "m", kEccClause, "全截面受拉，x按h列出"));
+    }
 }
 
 void CTensionDesign::CalcLargeEccentricity() {
@@ -193,40 +362,101 @@ void CTensionDesign::CalcLargeEccentricity() {
     e = e0 - h / 2 + as;
     x = xib * h0;
     AsMin = TensionSteelMin();
-    Asc = LargeEccAsc();
+    if (steps) {
+        RecordType("大偏心受拉：e0 = " + Num(e0, 4) + " m ≥ h/2 − as = " + Num(h / 2 - as, 4) +
+                   " m，轴向力作用在As与A′s之外");
+        steps->Record(FormulaStep("", "e", "e_0 − h/2 + a_s",
+                                  Num(e0) + " − " + Num(h) + "/2 + " + Num(as), e, "m",
+                                  kEccClause));
+        steps->Record(FormulaStep("x", "x", "ξ_bh_0", Num(xib) + "×" + Num(h0), x, "m", kEccClause,
+                                  "受压区取界限高度，充分利用混凝土"));
+        steps->Record(FormulaStep("", "A_{s,min}", TensionSteelMinFormula(),
+                                  TensionSteelMinNumbers(), AsMin, "m²", kMinClause));
+    }
+    Asc = LargeEccAsc("A's");
     if (Asc < AscMin) {
         // A's at its minimum: x from the moments about As, within ξb·h0
+        if (steps) {
+            steps->Record(
+                FormulaStep("A's", "A′_s", "A′_{s,min}", "", AscMin, "m²", kMinClause,
+                            "A′s = " + Num(Asc) + " m² < A′s,min：取A′s,min，由对As取矩重求x"));
+        }
         Asc = AscMin;
         ascAtMinimum = true;
-        x = XFromCompSteel(Asc).value_or(x);
+        const std::optional<double> fromMin = XFromCompSteel(Asc, "x");
+        if (!fromMin && steps) {
+            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, "x无解：仍取ξb·h0"));
+        }
+        x = fromMin.value_or(x);
     }
-    As = LargeEccTensionSteel(Asc);
-    if (x < 0) x = 0;  // the compression zone carries nothing
+    As = LargeEccTensionSteel(Asc, "As");
+    if (x < 0) {
+        x = 0;  // the compression zone carries nothing
+        if (steps) {
+            steps->Record(
+                FormulaStep("x", "x", "", "", x, "m", kEccClause, "计算的x < 0：取x = 0"));
+        }
+    }
     if (As < AsMin) {
         As = AsMin;
         asAtMinimum = true;
+        if (steps) {
+            steps->Record(FormulaStep("As", "A_s", TensionSteelMinFormula(),
+                                      TensionSteelMinNumbers(), As, "m²", kMinClause,
+                                      "As小于最小配筋：取As,min"));
+        }
     }
 }
 
-std::optional<double> CTensionDesign::XFromCompSteel(double compSteel) const {
+std::optional<double> CTensionDesign::XFromCompSteel(double compSteel, const char* key) const {
     // γ0·Nd·e = fcd·b·x·(h0 − x/2) + f'sd·A's·(h0 − a's) solved for x
     const double root =
         h0 * h0 - (2 * e * gamma0 * Nd - 2000 * fsdc * compSteel * (h0 - asc)) / fcd / b * 0.001;
-    if (!(root >= 0)) return std::nullopt;
-    return h0 - std::sqrt(root);
+    if (!(root >= 0)) {
+        if (steps) {
+            steps->Record(NoteStep({}, "对As取矩求x无解：受压区取到h0也不足以平衡", kEccClause));
+        }
+        return std::nullopt;
+    }
+    const double zone = h0 - std::sqrt(root);
+    if (steps) {
+        steps->Record(FormulaStep(
+            key, "x", "h_0 − √(h_0^2 − 2(γ_0N_de − f′_{sd}A′_s(h_0 − a′_s)×10^3)/(f_{cd}b×10^3))",
+            Num(h0) + " − √(" + Num(h0) + "^2 − 2×(" + Num(gamma0) + "×" + Num(Nd) + "×" + Num(e) +
+                " − " + Num(fsdc) + "×" + Num(compSteel) + "×" + Diff(h0, asc) + "×10^3)/(" +
+                Num(fcd) + "×" + Num(b) + "×10^3))",
+            zone, "m", kEccClause, "由对As取矩"));
+    }
+    return zone;
 }
 
-double CTensionDesign::LargeEccTensionSteel(double compSteel) const {
+double CTensionDesign::LargeEccTensionSteel(double compSteel, const char* key) const {
     if (Below(x, 2 * asc)) {
         // A's is not reached: moments about it, γ0·Nd·e' = fsd·As·(h0 − a's)
-        return ec * gamma0 * Nd / ((h0 - asc) * fsd * 1000);
+        const double area = ec * gamma0 * Nd / ((h0 - asc) * fsd * 1000);
+        if (steps) {
+            steps->Record(FormulaStep("", "e′", "h/2 + e_0 − a′_s",
+                                      Num(h) + "/2 + " + Num(e0) + " − " + Num(asc), ec, "m",
+                                      kEccClause,
+                                      "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asc, 4) +
+                                          " m：受压钢筋达不到设计强度，对A′s取矩"));
+            steps->Record(FormulaStep(key, "A_s", "γ_0N_de′/(f_{sd}(h_0 − a′_s)×10^3)",
+                                      Num(gamma0) + "×" + Num(Nd) + "×" + Num(ec) + "/(" +
+                                          Num(fsd) + "×" + Diff(h0, asc) + "×10^3)",
+                                      area, "m²", kEccClause));
+        }
+        return area;
     }
-    return LargeEccAs(compSteel);
+    return LargeEccAs(compSteel, key);
 }
 
 void CTensionDesign::CalcBarCounts() {
     nt = Bars(As, dt);
     nc = Bars(Asc, dc);
+    if (steps) {
+        steps->Record(BarCountStep("nc", "n′", "A′_s", "d′", Asc, dc, nc));
+        steps->Record(BarCountStep("nt", "n", "A_s", "d", As, dt, nt));
+    }
     // A count beyond the range of an int is not shown.
     barsOverflow = !nt || !nc;
     if (barsOverflow) AddMessage("钢筋根数过多，无法计算", true);
@@ -312,24 +542,57 @@ double CTensionDesign::TensionSteelMin() const {
     return type == kSmallEccentricity ? rhoMin * b * h : rhoMin * b * (h - as);
 }
 
-double CTensionDesign::SmallEccAsc() const {
+double CTensionDesign::SmallEccAsc(const char* key) const {
     // A's = γ0·Nd·e / (fsd·(h0 − a's))
-    return e * gamma0 * Nd / ((h0 - asc) * fsd * 1000);
+    const double area = e * gamma0 * Nd / ((h0 - asc) * fsd * 1000);
+    if (steps) {
+        steps->Record(FormulaStep(key, "A′_s", "γ_0N_de/(f_{sd}(h_0 − a′_s)×10^3)",
+                                  Num(gamma0) + "×" + Num(Nd) + "×" + Num(e) + "/(" + Num(fsd) +
+                                      "×" + Diff(h0, asc) + "×10^3)",
+                                  area, "m²", kEccClause, "对As取矩"));
+    }
+    return area;
 }
 
-double CTensionDesign::SmallEccAs() const {
+double CTensionDesign::SmallEccAs(const char* key) const {
     // As = γ0·Nd·e' / (fsd·(h'0 − as))
-    return ec * gamma0 * Nd / ((h0c - as) * fsd * 1000);
+    const double area = ec * gamma0 * Nd / ((h0c - as) * fsd * 1000);
+    if (steps) {
+        steps->Record(FormulaStep(key, "A_s", "γ_0N_de′/(f_{sd}(h′_0 − a_s)×10^3)",
+                                  Num(gamma0) + "×" + Num(Nd) + "×" + Num(ec) + "/(" + Num(fsd) +
+                                      "×" + Diff(h0c, as) + "×10^3)",
+                                  area, "m²", kEccClause, "对A′s取矩"));
+    }
+    return area;
 }
 
-double CTensionDesign::LargeEccAsc() const {
+double CTensionDesign::LargeEccAsc(const char* key) const {
     // γ0·Nd·e = fcd·b·x·(h0 − x/2) + f'sd·A's·(h0 − a's)
-    return (e * gamma0 * Nd - x * (h0 - x / 2) * fcd * b * 1000) / fsdc * 0.001 / (h0 - asc);
+    const double area =
+        (e * gamma0 * Nd - x * (h0 - x / 2) * fcd * b * 1000) / fsdc * 0.001 / (h0 - asc);
+    if (steps) {
+        steps->Record(FormulaStep(
+            key, "A′_s", "(γ_0N_de − f_{cd}bx(h_0 − x/2)×10^3)/(f′_{sd}(h_0 − a′_s)×10^3)",
+            "(" + Num(gamma0) + "×" + Num(Nd) + "×" + Num(e) + " − " + Num(fcd) + "×" + Num(b) +
+                "×" + Num(x) + "×(" + Num(h0) + " − " + Num(x) + "/2)×10^3)/(" + Num(fsdc) + "×" +
+                Diff(h0, asc) + "×10^3)",
+            area, "m²", kEccClause, "对As取矩"));
+    }
+    return area;
 }
 
-double CTensionDesign::LargeEccAs(double compSteel) const {
+double CTensionDesign::LargeEccAs(double compSteel, const char* key) const {
     // fsd·As = γ0·Nd + fcd·b·x + f'sd·A's
-    return ((x * fcd * b + fsdc * compSteel) * 1000 + gamma0 * Nd) / fsd * 0.001;
+    const double area = ((x * fcd * b + fsdc * compSteel) * 1000 + gamma0 * Nd) / fsd * 0.001;
+    if (steps) {
+        steps->Record(FormulaStep(key, "A_s",
+                                  "[(f_{cd}bx + f′_{sd}A′_s)×10^3 + γ_0N_d]/(f_{sd}×10^3)",
+                                  "[(" + Num(fcd) + "×" + Num(b) + "×" + Num(x) + " + " +
+                                      Num(fsdc) + "×" + Num(compSteel) + ")×10^3 + " + Num(gamma0) +
+                                      "×" + Num(Nd) + "]/(" + Num(fsd) + "×10^3)",
+                                  area, "m²", kEccClause, "力的平衡"));
+    }
+    return area;
 }
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/check.h"
+#include "calc/steps.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -100,6 +101,10 @@ public:
 
     codedata::CMaterialLib library;
 
+    // Where the design records its steps for the calculation report; null
+    // unless a report is being made.
+    StepSink* steps = nullptr;
+
 private:
     std::string InputProblem() const;
     void AddMessage(const std::string& text, bool warning);
@@ -108,11 +113,12 @@ private:
     // The code's minimum for a side whose equilibrium needs no steel.
     void ApplyDetailingMinimum();
     // Large eccentricity with A's fixed: x from the moments about As
-    // (JTG D62-2004, 5.4.2); empty when no x up to h0 holds them.
-    std::optional<double> XFromCompSteel(double compSteel) const;
+    // (JTG D62-2004, 5.4.2); empty when no x up to h0 holds them. Records
+    // the step of x under key (empty: a value no box shows).
+    std::optional<double> XFromCompSteel(double compSteel, const char* key) const;
     // Large eccentricity, As for x and A's: by the sum of forces, or, for x
-    // below 2·a's, by the moments about A's.
-    double LargeEccTensionSteel(double compSteel) const;
+    // below 2·a's, by the moments about A's; recorded under key.
+    double LargeEccTensionSteel(double compSteel, const char* key) const;
     void CalcAxial();
     void CalcGivenCompSteel();
     void CalcSymmetric();
@@ -125,13 +131,23 @@ private:
     Check CompSteelCheck() const;
     // Minimum of As for the type found.
     double TensionSteelMin() const;
-    // Small eccentricity: both steels in tension, moments about the other steel.
-    double SmallEccAsc() const;
-    double SmallEccAs() const;
+    // Small eccentricity: both steels in tension, moments about the other
+    // steel; each recorded under key.
+    double SmallEccAsc(const char* key) const;
+    double SmallEccAs(const char* key) const;
     // Large eccentricity with x = ξb·h0: A's from the moments about As, then
-    // As from the forces.
-    double LargeEccAsc() const;
-    double LargeEccAs(double compSteel) const;
+    // As from the forces; each recorded under key.
+    double LargeEccAsc(const char* key) const;
+    double LargeEccAs(double compSteel, const char* key) const;
+
+    // The report's texts of the minimum of As for the type found: the
+    // formula in markup and the same with the numbers.
+    std::string TensionSteelMinFormula() const;
+    std::string TensionSteelMinNumbers() const;
+    // The type of the member as a step (key "type"), with the reason.
+    void RecordType(const std::string& reason) const;
+    // The levers of small eccentricity, e and e', as steps.
+    void RecordSmallEccLevers() const;
 };
 
 }  // namespace calc

@@ -137,8 +137,23 @@ void CRectEccCompDlg::ShowSectionShape() {
     EnableWindow(IDC_HF, tee);
 }
 
-void CRectEccCompDlg::ComputeAll() {
+void CRectEccCompDlg::ComputeAll(std::optional<int> givenCompBars) {
+    m_givenCompBars = givenCompBars;
+    m_typedTensionBars.reset();
+    Calculate();
+    ReportCalculation();
+}
+
+void CRectEccCompDlg::Calculate() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
+    if (calc::StepSink* steps = Steps()) {
+        calc::Step gamma0;
+        gamma0.symbol = "γ_0";
+        gamma0.value = m_design.gamma0;
+        gamma0.clause = "JTG D60-2004 4.1.6";
+        gamma0.note = "结构重要性系数，按" + m_safetyClass.SelectedText();
+        steps->Record(gamma0);
+    }
     if (auto code = EndRestraintCode(m_restraint.SelectedKey())) m_design.restraint = *code;
     m_design.concreteName = m_concrete.SelectedKey();
     m_design.d = forms::Atoi(m_tensionDiameter.SelectedText());
@@ -157,11 +172,19 @@ void CRectEccCompDlg::ComputeAll() {
     m_design.M = forms::Atof(m_moment);
     m_design.as = forms::Atof(m_tensionCover);
     m_design.asPrime = forms::Atof(m_compCover);
-    if (m_design.given == 1) m_design.GiveCompressionBars(forms::Atoi(m_compBars));
+    if (m_givenCompBars) m_design.GiveCompressionBars(*m_givenCompBars);
 
     m_design.Calculate();
+    // The typed count applies to this one computation only.
+    m_design.given = 2;
+    if (m_design.hasResult) {
+        if (m_typedTensionBars) m_design.SetTensionBars(*m_typedTensionBars);
+        CheckCrack();
+    }
+}
+
+void CRectEccCompDlg::ReportCalculation() {
     const bool crackChecked = m_design.hasResult;
-    if (crackChecked) CheckCrack();
     calc::Checks checks = m_design.checks;
     if (crackChecked) AppendCrackChecks(checks);
     // The notices of the design, or why there is no design, and the notice
@@ -180,6 +203,14 @@ void CRectEccCompDlg::ComputeAll() {
             Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
         }
     }
+}
+
+void CRectEccCompDlg::RunCalculation() {
+    m_design.steps = Steps();
+    m_crack.steps = Steps();
+    Calculate();
+    m_design.steps = nullptr;
+    m_crack.steps = nullptr;
 }
 
 void CRectEccCompDlg::CheckCrack() {
@@ -240,16 +271,11 @@ void CRectEccCompDlg::OnCompBarCountChanged() {
         UpdateData(false);
         return;
     }
-    if (m_design.nPrime == count) {
-        m_design.given = 2;  // the count shown: an ordinary recomputation
-    } else {
-        m_design.GiveCompressionBars(count);
-    }
-    ComputeAll();
+    // The count shown: an ordinary recomputation; another count gives the
+    // compression steel of this one computation.
+    ComputeAll(m_design.nPrime == count ? std::nullopt : std::optional<int>(count));
     ShowResults();
     UpdateData(false);
-    // The typed count applies to this one computation only.
-    m_design.given = 2;
 }
 
 void CRectEccCompDlg::OnTensionBarCountChanged() {
@@ -263,6 +289,7 @@ void CRectEccCompDlg::OnTensionBarCountChanged() {
         return;
     }
     // The steel of that many bars; the design itself is not rerun.
+    m_typedTensionBars = count;
     m_design.SetTensionBars(count);
     m_crack.As = m_design.As;
     m_crack.Calculate();

@@ -5,6 +5,8 @@
 // only the steel area and the crack width; a compression bar count reruns
 // the design with that compression steel, for that one computation).
 
+#include <optional>
+
 #include "calc/crack_ecc_compression.h"
 #include "calc/rect_ecc_design.h"
 #include "codedata/material_lib.h"
@@ -22,6 +24,10 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The computation of the results shown: the design (with the given
+    // compression bars, when a count typed back gave them) and the crack
+    // check, with the tension bars typed back after it.
+    void RunCalculation() override;
 
 private:
     void OnInputChanged();
@@ -32,8 +38,14 @@ private:
     void OnRectSection();
     void OnNonRectSection();
 
-    // Converts every input, runs the design and the crack check.
-    void ComputeAll();
+    // Converts every input, runs the design and the crack check and reports
+    // them; givenCompBars: the compression bars of this one computation.
+    void ComputeAll(std::optional<int> givenCompBars = std::nullopt);
+    // The calculation of ComputeAll without its reports: the design from the
+    // inputs read last and the crack check.
+    void Calculate();
+    // The check lines of the calculation and its notices to the host.
+    void ReportCalculation();
     // The crack check under the short-term combination with the designed As.
     void CheckCrack();
     // The checks of the last crack check, after the given ones.
@@ -84,6 +96,10 @@ private:
     forms::CString m_crackWidth;
     int m_reinforcement = 1;  // radio 1135/1136: 0 symmetric, 1 asymmetric
     int m_section = 0;        // radio 1137/1183: 0 rectangular, 1 non-rectangular
+    // What made the results shown besides the inputs: the compression bars
+    // given for the design, and a tension bar count typed back after it.
+    std::optional<int> m_givenCompBars;
+    std::optional<int> m_typedTensionBars;
 
     static const forms::MessageMap<CRectEccCompDlg> messageMap;
 };

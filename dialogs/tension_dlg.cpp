@@ -169,16 +169,38 @@ void CRectTensionDlg::OnCompBarCountChanged() {
     UpdateData(true);
     // a count that differs from the computed one gives A's for this computation
     const int typed = forms::Atoi(m_compBarCount);
-    m_design.givenAsc = (!m_design.nc || *m_design.nc != typed) ? CTensionDesign::kAscGiven
-                                                                : CTensionDesign::kAscDesigned;
-    ComputeAll();
+    const bool given = !m_design.nc || *m_design.nc != typed;
+    ComputeAll(given ? std::optional<int>(typed) : std::nullopt);
     FormatResults();
-    m_design.givenAsc = CTensionDesign::kAscDesigned;
     UpdateData(false);
 }
 
-void CRectTensionDlg::ComputeAll() {
+void CRectTensionDlg::ComputeAll(std::optional<int> givenCompBars) {
+    m_givenCompBars = givenCompBars;
+    Calculate();
+    ReportChecks();
+}
+
+void CRectTensionDlg::RunCalculation() {
+    m_design.steps = Steps();
+    m_eccCrack.steps = Steps();
+    m_axialCrack.steps = Steps();
+    Calculate();
+    m_design.steps = nullptr;
+    m_eccCrack.steps = nullptr;
+    m_axialCrack.steps = nullptr;
+}
+
+void CRectTensionDlg::Calculate() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedKey());
+    if (calc::StepSink* steps = Steps()) {
+        calc::Step gamma0;
+        gamma0.symbol = "γ_0";
+        gamma0.value = m_design.gamma0;
+        gamma0.clause = "JTG D60-2004 4.1.6";
+        gamma0.note = "结构重要性系数，按" + m_safetyClassList.SelectedText();
+        steps->Record(gamma0);
+    }
     // end restraint by its text; another text keeps the code
     if (auto code = EndRestraintCode(m_restraintList.SelectedKey())) m_design.restraint = *code;
     m_design.concrete = m_concreteList.SelectedKey();
@@ -191,12 +213,12 @@ void CRectTensionDlg::ComputeAll() {
     m_design.Md = forms::Atof(m_moment);
     m_design.as = forms::Atof(m_tensionCover);
     m_design.asc = forms::Atof(m_compCover);
-    if (m_design.givenAsc == CTensionDesign::kAscGiven) {
-        m_design.SetCompBarCount(forms::Atoi(m_compBarCount));
-    }
+    // A count typed back gives A's for this one computation.
+    m_design.givenAsc = m_givenCompBars ? CTensionDesign::kAscGiven : CTensionDesign::kAscDesigned;
+    if (m_givenCompBars) m_design.SetCompBarCount(*m_givenCompBars);
     m_design.Design();
+    m_design.givenAsc = CTensionDesign::kAscDesigned;
     if (m_design.hasResult) CheckCrack();
-    ReportChecks();
 }
 
 void CRectTensionDlg::ReportChecks() {

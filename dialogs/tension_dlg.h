@@ -4,6 +4,8 @@
 // buttons only; a compression-bar count typed back designs As for that A's
 // once.
 
+#include <optional>
+
 #include "calc/crack_axial_tension.h"
 #include "calc/crack_ecc_tension.h"
 #include "calc/tension_design.h"
@@ -21,6 +23,10 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The computation of the results shown: the design (with the given
+    // compression bars, when a count typed back gave them) and the crack
+    // check of the member kind.
+    void RunCalculation() override;
 
 private:
     void OnAxial();
@@ -29,8 +35,11 @@ private:
     void OnAsymmetric();
     void OnInputChanged();
     void OnCompBarCountChanged();
-    // Reads every input, designs the section and checks the crack width.
-    void ComputeAll();
+    // Reads every input, designs the section, checks the crack width and
+    // reports; givenCompBars: the compression bars of this one computation.
+    void ComputeAll(std::optional<int> givenCompBars = std::nullopt);
+    // The calculation of ComputeAll without its reports.
+    void Calculate();
     // The crack check under the short-term combination, by member kind.
     void CheckCrack();
     // The crack calculator of the member kind.
@@ -81,6 +90,8 @@ private:
     // Radio groups, by index.
     int m_kindIndex = 1;         // 0 axial, 1 eccentric
     int m_arrangementIndex = 1;  // 0 symmetric, 1 asymmetric
+    // The compression bars given for the design shown (a count typed back).
+    std::optional<int> m_givenCompBars;
 
     static const forms::MessageMap<CRectTensionDlg> messageMap;
 };
