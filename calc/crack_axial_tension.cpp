@@ -1,17 +1,30 @@
 #include "calc/crack_axial_tension.h"
 
+#include "calc/step_record.h"
+
 namespace calc {
 
-CAxialTensionCrack::CAxialTensionCrack() { C3 = 1.2; }
+CAxialTensionCrack::CAxialTensionCrack() {
+    C3 = 1.2;
+    memberKind = "轴心受拉构件";
+}
 
-void CAxialTensionCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Nl / Ns; }
+void CAxialTensionCrack::CalcLongTermFactor() {
+    C2 = 1.0 + 0.5 * Nl / Ns;
+    if (steps) {
+        steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s", Substitute("1 + 0.5×$/$", {Nl, Ns}), C2,
+                                  "", kCrackWidthClause));
+    }
+}
 
 void CAxialTensionCrack::CalcReinfRatio() {
     // Half the steel belongs to each face.
-    rho = ClampCrackRatio(0.5 * As / (bRho * h));
+    SetReinfRatio(0.5 * As / (bRho * h), "0.5A_s/(b_ρh)",
+                  steps ? Substitute("0.5×$/($×$)", {As, bRho, h}) : std::string());
 }
 
 void CAxialTensionCrack::Calculate() {
+    stress.steps = steps;
     stress.N = Ns;
     stress.As = As;
     stress.Calculate();

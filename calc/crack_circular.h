@@ -3,6 +3,7 @@
 //   W = C1 · C2 · (0.03 + (σss/Es) · (1.52·C + 0.004·d/ρ)),
 // C = 1000·as − d/2 the clear cover in mm, C2 = 1 + 0.5·Ml/Ms, σss in MPa
 // from CCircularStress. ρ is an input here. There is no member factor C3.
+// JTG D62-2004 6.4.5.
 
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "calc/steel_stress_circular.h"
 
 namespace calc {
+
+inline constexpr const char kCircularCrackClause[] = "JTG D62-2004 6.4.5";
 
 class CCircularCrack : public CCrackWidthCalc {
 public:

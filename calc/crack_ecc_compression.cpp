@@ -1,10 +1,21 @@
 #include "calc/crack_ecc_compression.h"
 
+#include "calc/step_record.h"
+
 namespace calc {
 
-CEccCompressionCrack::CEccCompressionCrack() { C3 = 0.9; }
+CEccCompressionCrack::CEccCompressionCrack() {
+    C3 = 0.9;
+    memberKind = "偏心受压构件";
+}
 
-void CEccCompressionCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Ml / Ms; }
+void CEccCompressionCrack::CalcLongTermFactor() {
+    C2 = 1.0 + 0.5 * Ml / Ms;
+    if (steps) {
+        steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s", Substitute("1 + 0.5×$/$", {Ml, Ms}), C2,
+                                  "", kCrackWidthClause));
+    }
+}
 
 void CEccCompressionCrack::Calculate() {
     check = CrackCheck::Checked;
@@ -25,6 +36,7 @@ void CEccCompressionCrack::Calculate() {
         EndWithout(CrackCheck::AxialCompression);
         return;
     }
+    stress.steps = steps;
     stress.N = Ns;
     stress.M = Ms;
     stress.As = As;
@@ -37,8 +49,9 @@ void CEccCompressionCrack::Calculate() {
     stress.hf = hf;
     stress.Calculate();
     CalcFromTensileSteelStress(stress.sigma);
-    // a section without tension steel does not crack
-    if (!(As >= 1e-8)) EndWithout(CrackCheck::NoTensionSteel);
+    // a section without tension steel does not crack (an outcome that
+    // stands already is not ended, nor recorded, twice)
+    if (!(As >= 1e-8) && check != CrackCheck::NoTensionSteel) EndWithout(CrackCheck::NoTensionSteel);
 }
 
 }  // namespace calc

@@ -1,12 +1,26 @@
 #include "calc/crack_ecc_tension.h"
 
+#include "calc/step_record.h"
+
 namespace calc {
 
-CEccTensionCrack::CEccTensionCrack() { C3 = 1.1; }
+CEccTensionCrack::CEccTensionCrack() {
+    C3 = 1.1;
+    memberKind = "偏心受拉构件";
+}
 
-void CEccTensionCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Nl / Ns; }
+void CEccTensionCrack::CalcLongTermFactor() {
+    C2 = 1.0 + 0.5 * Nl / Ns;
+    if (steps) {
+        steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s", Substitute("1 + 0.5×$/$", {Nl, Ns}), C2,
+                                  "", kCrackWidthClause));
+    }
+}
 
-void CEccTensionCrack::CalcReinfRatio() { rho = ClampCrackRatio(0.5 * As / (bRho * h)); }
+void CEccTensionCrack::CalcReinfRatio() {
+    SetReinfRatio(0.5 * As / (bRho * h), "0.5A_s/(b_ρh)",
+                  steps ? Substitute("0.5×$/($×$)", {As, bRho, h}) : std::string());
+}
 
 void CEccTensionCrack::Calculate() {
     check = CrackCheck::Checked;
@@ -21,6 +35,7 @@ void CEccTensionCrack::Calculate() {
                                       : CrackCheck::NoShortTermForce);
         return;
     }
+    stress.steps = steps;
     stress.N = Ns;
     stress.M = Ms;
     stress.As = As;

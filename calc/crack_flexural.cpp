@@ -1,6 +1,7 @@
 #include "calc/crack_flexural.h"
 
 #include "calc/code_threshold.h"
+#include "calc/step_record.h"
 
 namespace calc {
 
@@ -8,11 +9,19 @@ CFlexuralCrack::CFlexuralCrack() {
     // Taken for every flexural member (the code's value for slabs, the
     // larger one).
     C3 = 1.15;
+    memberKind = "受弯构件：按板式受弯构件取 C_3 = 1.15（其他受弯构件为 1.0，取大者）";
 }
 
-void CFlexuralCrack::CalcLongTermFactor() { C2 = 1.0 + 0.5 * Ml / Ms; }
+void CFlexuralCrack::CalcLongTermFactor() {
+    C2 = 1.0 + 0.5 * Ml / Ms;
+    if (steps) {
+        steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s", Substitute("1 + 0.5×$/$", {Ml, Ms}), C2,
+                                  "", kCrackWidthClause));
+    }
+}
 
 void CFlexuralCrack::Calculate() {
+    stress.steps = steps;
     stress.M = Ms;
     stress.As = As;
     stress.h0 = h0;

@@ -2,22 +2,36 @@
 
 #include <cmath>
 
+#include "calc/step_record.h"
+
 namespace calc {
 
 void CSectionCrackWidth::CalcFromSteelStress(double sigmaKpa) {
     sigmaSs = sigmaKpa;
     check = CrackCheck::Checked;
+    RecordBarSurface(kCrackWidthClause);
     CalcLongTermFactor();
+    RecordMemberFactor();
     CalcReinfRatio();
     // Without short-term stress in the steel there is no crack (C2, a
     // quotient by the short-term action, means nothing then).
-    W = sigmaSs == 0 ? 0.0 : CrackWidth(sigmaSs * 0.001);
+    if (sigmaSs == 0) {
+        W = 0.0;
+        if (steps) {
+            steps->Record(TableStep("W", "W_{fk}", W, "mm", kCrackWidthClause,
+                                    "σ_{ss} = 0：钢筋无短期应力，不开裂"));
+        }
+    } else {
+        W = CrackWidth(sigmaSs * 0.001);
+    }
 }
 
 void CSectionCrackWidth::CalcFromTensileSteelStress(double sigmaKpa) {
     sigmaSs = sigmaKpa;
     check = CrackCheck::Checked;
+    RecordBarSurface(kCrackWidthClause);
     CalcLongTermFactor();
+    RecordMemberFactor();
     CalcReinfRatio();
     if (!(As > 0)) {
         EndWithout(CrackCheck::NoTensionSteel);
@@ -35,12 +49,27 @@ void CSectionCrackWidth::CalcFromTensileSteelStress(double sigmaKpa) {
 
 void CSectionCrackWidth::CalcReinfRatio() {
     // Ratio on the total height with the compression flange (conservative).
-    rho = ClampCrackRatio(As / (b * h + (bf - b) * hf));
+    const double ratio = As / (b * h + (bf - b) * hf);
+    SetReinfRatio(ratio, "A_s/(bh + (b′_f − b)h′_f)",
+                  steps ? Substitute("$/($×$ + ($ − $)×$)", {As, b, h, bf, b, hf}) : std::string());
 }
 
 double CSectionCrackWidth::CrackWidth(double sigmaMpa) const {
     // Crack width, short-term combination.
-    return C1 * C2 * C3 * (sigmaMpa / Es) * (30.0 + d) / (0.28 + 10.0 * rho);
+    const double width = C1 * C2 * C3 * (sigmaMpa / Es) * (30.0 + d) / (0.28 + 10.0 * rho);
+    if (steps) {
+        steps->Record(FormulaStep(
+            "W", "W_{fk}", "C_1C_2C_3·(σ_{ss}/E_s)·(30 + d)/(0.28 + 10ρ)",
+            Substitute("$×$×$×($/$)×(30 + $)/(0.28 + 10×$)", {C1, C2, C3, sigmaMpa, Es, d, rho}),
+            width, "mm", kCrackWidthClause));
+    }
+    return width;
+}
+
+void CSectionCrackWidth::RecordMemberFactor() const {
+    if (steps) {
+        steps->Record(TableStep("", "C_3", C3, "", kCrackWidthClause, memberKind));
+    }
 }
 
 }  // namespace calc

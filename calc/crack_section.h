@@ -22,6 +22,8 @@ public:
 
 protected:
     CSectionCrackWidth() = default;
+    // The member kind whose C3 the code gives, for the report, set with C3.
+    const char* memberKind = "";
     // What every member kind does once its steel stress is known: σss (in
     // kPa, as the stress calculators give it), C2, ρ and the crack width.
     // σss = 0 gives W = 0; nothing else is guarded (the flexural owner
@@ -33,6 +35,8 @@ protected:
     void CalcFromTensileSteelStress(double sigmaKpa);
     // The crack formula with the steel stress given in MPa.
     double CrackWidth(double sigmaMpa) const;
+    // Records C3, which the member kind fixes.
+    void RecordMemberFactor() const;
 };
 
 }  // namespace calc

@@ -64,9 +64,21 @@ public:
 
 protected:
     CCrackWidthCalc() = default;
-    // Ends a calculation without the formula: W = 0 and the outcome.
+    // Ends a calculation without the formula: W = 0 and the outcome (a
+    // step of W = 0 with the notice, or the notice alone when no width is
+    // left to show).
     void EndWithout(CrackCheck outcome);
+    // ρ of the crack formula from the ratio its formula gives, within the
+    // limits; records the ratio and, where a limit governs, the value taken.
+    void SetReinfRatio(double ratio, const char* formula, const std::string& substituted);
+    // Records C1 as SelectBarSurface set it, under the clause of the formula.
+    void RecordBarSurface(const char* clause) const;
 };
+
+// The clause of the crack width of rectangular, T and I sections and of its
+// factors; the steel stresses of those sections are clause 6.4.4, the
+// circular section clause 6.4.5.
+inline constexpr const char kCrackWidthClause[] = "JTG D62-2004 6.4.3";
 
 // The ratio limits of the crack formula: above 0.02 it is taken as 0.02,
 // below 0.006 as 0.006; the limits themselves stand.

@@ -8,6 +8,9 @@
 
 namespace calc {
 
+// The clause of the steel stresses of rectangular, T and I sections.
+inline constexpr const char kSteelStressClause[] = "JTG D62-2004 6.4.4";
+
 class CSteelStressCalc {
 public:
     virtual ~CSteelStressCalc() = default;
