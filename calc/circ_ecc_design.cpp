@@ -7,6 +7,7 @@
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
 #include "calc/compression_checks.h"
+#include "calc/step_record.h"
 #include "codedata/tables.h"
 
 namespace calc {
@@ -176,12 +177,7 @@ bool CCircEccCompDesign::Found(int step) {
 
 bool CCircEccCompDesign::NoRoot(const char* why) {
     solved = false;
-    if (steps) {
-        Step step;
-        step.clause = kCircularClause;
-        step.note = why;
-        steps->Record(step);
-    }
+    if (steps) steps->Record(NoteStep("xi", why, kCircularClause));
     return false;
 }
 

@@ -1,8 +1,7 @@
 #include "calc/slab_width.h"
 
-#include <utility>
-
 #include "calc/code_threshold.h"
+#include "calc/step_record.h"
 
 namespace calc {
 namespace {
@@ -13,14 +12,6 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 // support than this stands on it.
 constexpr double kNegligible = 0.001;
 constexpr const char* kClause = "JTG D62-2004 4.1";
-
-// A step that only says which branch the calculation takes and why.
-Step BranchNote(std::string note) {
-    Step step;
-    step.clause = kClause;
-    step.note = std::move(note);
-    return step;
-}
 
 // A length as the notes write it.
 std::string Metres(double value) {
@@ -45,9 +36,11 @@ double CSlabWidthCalc::MidSpanWidth(const std::string& key, const std::string& s
         const std::string plusDValue = severalWheels ? " + " + Num(d) : "";
         const std::string formula = "a_1 + 2h + l/3" + plusD;
         const std::string bound = "2l/3" + plusD;
-        steps->Record(BranchNote(severalWheels ? "d = " + Metres(d) +
-                                                     " > 0.001 m：按多个车轮计，计入外轮中距 d"
-                                               : "d = " + Metres(d) + " ≤ 0.001 m：按单个车轮计"));
+        steps->Record(NoteStep("",
+                               "d = " + Metres(d) +
+                                   (severalWheels ? " > 0.001 m：按多个车轮计，计入外轮中距 d"
+                                                  : " ≤ 0.001 m：按单个车轮计"),
+                               kClause));
         steps->Record({floorGoverns ? "" : key, symbol, formula,
                        Num(a1) + " + 2 × " + Num(h) + " + " + Num(l) + "/3" + plusDValue, width,
                        "m", kClause,
@@ -71,15 +64,17 @@ void CSlabWidthCalc::Calculate() {
     cantileverTooLong = false;
     switch (wheelPosition) {
         case 1:
-            if (steps) steps->Record(BranchNote("车轮作用在板的跨径中部"));
+            if (steps) steps->Record(NoteStep("", "车轮作用在板的跨径中部", kClause));
             a = MidSpanWidth("a", "a");
             break;
         case 2:
             if (x > kNegligible) {
                 if (steps) {
-                    steps->Record(BranchNote(
+                    steps->Record(NoteStep(
+                        "",
                         "x = " + Metres(x) +
-                        " > 0.001 m：车轮靠近板的支承处，分布宽度不大于车轮在跨中时的值"));
+                            " > 0.001 m：车轮靠近板的支承处，分布宽度不大于车轮在跨中时的值",
+                        kClause));
                 }
                 // Near the support: a = a1 + 2h + t + 2x, but not more than
                 // the width of the same wheel in the middle of the span.
@@ -105,8 +100,8 @@ void CSlabWidthCalc::Calculate() {
                 // On the support: a = a1 + 2h + t.
                 a = a1 + 2.0 * h + t;
                 if (steps) {
-                    steps->Record(
-                        BranchNote("x = " + Metres(x) + " ≤ 0.001 m：车轮作用在板的支承处"));
+                    steps->Record(NoteStep(
+                        "", "x = " + Metres(x) + " ≤ 0.001 m：车轮作用在板的支承处", kClause));
                     steps->Record({"a", "a", "a_1 + 2h + t",
                                    Num(a1) + " + 2 × " + Num(h) + " + " + Num(t), a, "m", kClause,
                                    ""});
@@ -120,7 +115,7 @@ void CSlabWidthCalc::Calculate() {
             a = 2.0 * (c + h) + a1;
             cantileverTooLong = Exceeds(c, kCantileverLimit);
             if (steps) {
-                steps->Record(BranchNote("车轮作用在板的悬臂处"));
+                steps->Record(NoteStep("", "车轮作用在板的悬臂处", kClause));
                 steps->Record({"", "c", "a_1/2 + x + h",
                                Num(a1) + "/2 + " + Num(x) + " + " + Num(h), c, "m", kClause,
                                cantileverTooLong

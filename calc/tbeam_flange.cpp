@@ -1,7 +1,8 @@
 #include "calc/tbeam_flange.h"
 
 #include <string>
-#include <utility>
+
+#include "calc/step_record.h"
 
 namespace calc {
 namespace {
@@ -11,14 +12,6 @@ constexpr double kOneThird = 1.0 / 3.0;
 // also the value of the third candidate that an outer girder does not have.
 constexpr double kUnlimited = 10000.0;
 constexpr const char* kClause = "JTG D62-2004 4.2.2";
-
-// A step that only says which branch the calculation takes and why.
-Step BranchNote(std::string note) {
-    Step step;
-    step.clause = kClause;
-    step.note = std::move(note);
-    return step;
-}
 
 }  // namespace
 
@@ -101,9 +94,10 @@ void CTBeamFlangeCalc::Calculate() {
     result2 = halfInnerAndWeb + w;
     const bool cantileverUnlimited = w >= kUnlimited;
     if (steps) {
-        steps->Record(
-            BranchNote("外梁翼缘：内梁翼缘有效宽度之半加腹板宽度之半，外侧取6倍悬臂平均板厚与悬臂宽"
-                       "度中的较小者"));
+        steps->Record(NoteStep("",
+                               "外梁翼缘：内梁翼缘有效宽度之半加腹板宽度之半，外侧取6倍悬臂平均板厚"
+                               "与悬臂宽度中的较小者",
+                               kClause));
         steps->Record(
             {"r1", "b′_{f1}", "(b′_{f内} + b)/2 + 3(h_h + h_f)",
              "(" + Num(inner) + " + " + Num(b) + ")/2 + 3 × (" + Num(hh) + " + " + Num(hf) + ")",

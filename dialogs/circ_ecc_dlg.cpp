@@ -1,6 +1,7 @@
 #include "dialogs/circ_ecc_dlg.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/compression_checks.h"
 #include "dialogs/standard_lists.h"
@@ -38,6 +39,25 @@ std::optional<std::string> ListEntry(const forms::CComboBox& list, const std::st
     if (index < 0) return std::nullopt;
     return list.GetItemKey(index);
 }
+
+// The steps of the design while a ratio or a bar count typed back gives the
+// reinforcement shown: the design's ρ, As and n are then what the section
+// needs, no longer the results of the boxes.
+class RequiredReinforcementSteps final : public calc::StepSink {
+public:
+    explicit RequiredReinforcementSteps(calc::StepSink& sink) : sink_(sink) {}
+    void Record(calc::Step step) override {
+        if (step.key == "rho" || step.key == "As" || step.key == "n") {
+            step.key.clear();
+            step.note = step.note.empty() ? "设计所需，下文按输入值复核"
+                                          : step.note + "；设计所需，下文按输入值复核";
+        }
+        sink_.Record(std::move(step));
+    }
+
+private:
+    calc::StepSink& sink_;
+};
 
 }  // namespace
 
@@ -333,9 +353,12 @@ void CCircEccCompDlg::RunCalculation() {
     // The design comes first in every case: ξ and x are its results. The
     // crack width is recorded once, with the reinforcement shown.
     const bool typedBack = m_lastEntry != Entry::Design;
-    m_design.steps = Steps();
+    if (Steps() == nullptr) return;
+    RequiredReinforcementSteps required(*Steps());
+    m_design.steps = typedBack ? &required : Steps();
     m_crack.steps = typedBack ? nullptr : Steps();
     ComputeAll();
+    m_design.steps = Steps();
     m_crack.steps = Steps();
     if (m_lastEntry == Entry::Ratio) TakeTypedRatio(m_typedRatio);
     if (m_lastEntry == Entry::BarCount) TakeTypedBarCount(m_typedBarCount);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +75,11 @@ void ExpectSteps(forms::CDialog& dialog, const StepsCase& steps) {
         EXPECT_NE(notes.find(note), std::string::npos) << "no note names: " << note << "\n"
                                                        << notes;
     }
+    std::map<std::string, int> resultSteps;  // the steps that give each result shown: one
     for (const calc::Step& step : recorded) {
+        if (!step.key.empty() && step.HasValue()) {
+            EXPECT_EQ(++resultSteps[step.key], 1) << step.key;
+        }
         EXPECT_FALSE(step.clause.empty()) << step.symbol;
         if (!step.formula.empty()) {
             EXPECT_FALSE(step.substituted.empty()) << step.symbol;
