@@ -164,7 +164,7 @@ bool CCircEccCompDesign::Found(int step) {
             {"xi", "ξ", "", "", xi, "", kCircularClause,
              "γ0Nd = A·r²·fcd + C·ρ·r²·f′sd 与 γ0Nd·η·e0 = B·r³·fcd + D·ρ·g·r³·f′sd 联立消去 ρ，"
              "ξ 自 0.2 至 1.5 按步长 0.00001 试算：在 ξ = " +
-                 Num(xi, 5) + " 处弯矩平衡式的差值首次变号，取该点",
+                 Num(xi, 5) + " 处弯矩平衡式的差值首次变号（跨过 C = 0 的间断处不计），取该点",
              5});
         const std::string at = "ξ = " + Num(xi, 5) + " 时的截面系数";
         steps->Record({"", "A", "", "", A, "", kCircularClause, at, 4});
