@@ -6,6 +6,9 @@
 // regions.
 
 #include <array>
+#include <string>
+
+#include "calc/steps.h"
 
 namespace calc {
 
@@ -54,8 +57,19 @@ public:
     double m_ratioS = 0;   // b/l2
     double m_widthS = 0;   // effective width over the support
     double m_widthF = 0;   // effective width at mid-span
+    // Where Calculate() and InterpolateRho() record their steps; null unless
+    // a report is being made.
+    StepSink* steps = nullptr;
 
 private:
+    // Where a ratio falls on the curves: -1 below the first point (and for a
+    // ratio that is not a number), 0 on the first point, k between the
+    // points k − 1 and k, kCurvePoints beyond the last point.
+    int CurveSegment(double ratio) const;
+    // The steps of one ρ read from its curve.
+    void RecordRho(const Curve& ordinates, double ratio, double rho, const std::string& key,
+                   const std::string& name) const;
+
     void CalcSpans();
     void CalcRatios();
     void CalcRho();

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "calc/bar_count.h"
-#include "calc/compression_checks.h"
 #include "calc/code_threshold.h"
+#include "calc/compression_checks.h"
+#include "calc/step_record.h"
+#include "codedata/tables.h"
 
 namespace calc {
 namespace {
@@ -16,6 +18,13 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kFirstStep = 20000;
 constexpr int kLastStep = 150000;
 constexpr double kStep = 0.00001;
+constexpr const char* kCircularClause = "JTG D62-2004 5.3.9";
+constexpr const char* kEtaClause = "JTG D62-2004 5.3.10";
+// Why a scan ends without ξ.
+constexpr const char* kNoSection =
+    "截面或内力使任一 ξ 均不能满足两式（轴力为0、弯矩无穷大或钢筋圆周不在截面内）：无解";
+constexpr const char* kNoSignChange =
+    "ξ 自 0.2 至 1.5 试算，弯矩平衡式的差值无变号：在此范围内无解";
 
 double ClampedAcos(double cosine) {
     if (cosine > 1.0) cosine = 1.0;
@@ -41,17 +50,63 @@ void CCircEccCompDesign::Calculate() {
 void CCircEccCompDesign::DesignAtXi() {
     // ρ from the force equation at the ξ found
     rho = (gamma0 * N - 1000.0 * A * fcd * r * r) / C / r / r / fsdc * 0.001;
-    x = 2.0 * r * xi;
     // No steel needed for equilibrium (ρ ≤ 0: the concrete alone carries the
     // forces): the section gets the minimum of the code for compression
     // members and at least 6 bars on the circle.
     minimumReinforcement = rho <= 0;
-    if (minimumReinforcement) rho = MinimumRatio();
+    if (steps) {
+        steps->Record(
+            {minimumReinforcement ? "" : "rho", "ρ", "(γ_0N_d − A·r^2·f_{cd})/(C·r^2·f′_{sd})",
+             "(" + Num(gamma0) + " × " + Num(N) + " − " + Num(A) + " × " + Num(r) + "^2 × " +
+                 Num(fcd) + " × 10^3)/(" + Num(C) + " × " + Num(r) + "^2 × " + Num(fsdc) +
+                 " × 10^3)",
+             rho, "", kCircularClause, "由轴力平衡式求得（力以 kN、长度以 m、强度以 kPa 计）", 5});
+    }
+    if (minimumReinforcement) {
+        const double computed = rho;
+        rho = MinimumRatio();
+        if (steps) {
+            steps->Record({"rho", "ρ", "", "", rho, "", "JTG D62-2004 9.1.12",
+                           "计算 ρ = " + Num(computed, 5) +
+                               " ≤ 0，混凝土即可承担：按构造取全部纵筋最小配筋率（" + concrete +
+                               "）",
+                           5});
+        }
+    }
+    x = 2.0 * r * xi;
+    if (steps) {
+        steps->Record(
+            {"x", "x", "2rξ", "2 × " + Num(r) + " × " + Num(xi), x, "m", kCircularClause, ""});
+    }
     As = rho * r * r * kPi;
-    // bars: As over one bar's area plus 0.99
-    n = BarCount(As, BarArea(d), 0.99);
-    if (minimumReinforcement && n && *n < kMinimumBars) n = kMinimumBars;
+    if (steps) {
+        steps->Record({"As", "A_s", "ρ·π·r^2", Num(rho) + " × π × " + Num(r) + "^2", As, "m²",
+                       kCircularClause, ""});
+    }
+    CountBars(minimumReinforcement);
     hasReinforcement = true;
+}
+
+void CCircEccCompDesign::CountBars(bool atLeastMinimumBars) {
+    const double barArea = BarArea(d);
+    // bars: As over one bar's area plus 0.99
+    n = BarCount(As, barArea, 0.99);
+    const bool raised = atLeastMinimumBars && n && *n < kMinimumBars;
+    if (steps) {
+        steps->Record({"", "A_{s1}", "π·d^2/4", "π × " + Num(d) + "^2/4 × 10^{-6}", barArea, "m²",
+                       kCircularClause, "一根钢筋的截面面积"});
+        steps->Record({raised ? "" : "n", "n", "⌊A_s/A_{s1} + 0.99⌋",
+                       "⌊" + Num(As) + "/" + Num(barArea) + " + 0.99⌋",
+                       n ? static_cast<double>(*n) : std::numeric_limits<double>::quiet_NaN(), "",
+                       kCircularClause, n ? "" : "钢筋根数超出可计之数"});
+    }
+    if (raised) {
+        n = kMinimumBars;
+        if (steps) {
+            steps->Record({"n", "n", "", "", static_cast<double>(*n), "", "JTG D62-2004 9.6",
+                           "按构造配筋：圆形截面纵筋不少于6根"});
+        }
+    }
 }
 
 double CCircEccCompDesign::MinimumRatio() {
@@ -66,6 +121,21 @@ bool CCircEccCompDesign::PrepareScan() {
     fsd = library.GetRebarFsd(steel);
     fsdc = library.GetRebarFsdc(steel);
     Es = library.GetRebarEs(steel);
+    if (steps) {
+        // the values of the code's tables, by grade
+        steps->Record({"", "f_{cd}", "", "", fcd, "MPa", "JTG D62-2004 3.1.4",
+                       "混凝土轴心抗压强度设计值，" + concrete});
+        steps->Record({"", "f_{sd}", "", "", fsd, "MPa", "JTG D62-2004 3.2.3",
+                       "纵向钢筋抗拉强度设计值，" + steel});
+        steps->Record({"", "f′_{sd}", "", "", fsdc, "MPa", "JTG D62-2004 3.2.3",
+                       "纵向钢筋抗压强度设计值，" + steel});
+        steps->Record(
+            {"", "E_s", "", "", Es, "MPa", "JTG D62-2004 3.2.4", "钢筋弹性模量，" + steel});
+        steps->Record({"", "e_0", "M_d/N_d", Num(M) + "/" + Num(N), e0, "m", kCircularClause,
+                       "轴向力对截面重心的偏心距", 4});
+        steps->Record({"", "g", "(r − a_s)/r", "(" + Num(r) + " − " + Num(as) + ")/" + Num(r), g,
+                       "", kCircularClause, "纵向钢筋所在圆周的半径与截面半径之比", 4});
+    }
     CalcEta();
     // The factors of the residual that do not depend on ξ. A factor that is
     // not a finite number makes the residual no number (or one infinity) at
@@ -89,11 +159,25 @@ CCircEccCompDesign::Sample CCircEccCompDesign::SampleAt(int step) {
 bool CCircEccCompDesign::Found(int step) {
     xi = step * kStep;
     solved = true;
+    if (steps) {
+        steps->Record(
+            {"xi", "ξ", "", "", xi, "", kCircularClause,
+             "γ0Nd = A·r²·fcd + C·ρ·r²·f′sd 与 γ0Nd·η·e0 = B·r³·fcd + D·ρ·g·r³·f′sd 联立消去 ρ，"
+             "ξ 自 0.2 至 1.5 按步长 0.00001 试算：在 ξ = " +
+                 Num(xi, 5) + " 处弯矩平衡式的差值首次变号（跨过 C = 0 的间断处不计），取该点",
+             5});
+        const std::string at = "ξ = " + Num(xi, 5) + " 时的截面系数";
+        steps->Record({"", "A", "", "", A, "", kCircularClause, at, 4});
+        steps->Record({"", "B", "", "", B, "", kCircularClause, at, 4});
+        steps->Record({"", "C", "", "", C, "", kCircularClause, at, 4});
+        steps->Record({"", "D", "", "", D, "", kCircularClause, at, 4});
+    }
     return true;
 }
 
-bool CCircEccCompDesign::NoRoot() {
+bool CCircEccCompDesign::NoRoot(const char* why) {
     solved = false;
+    if (steps) steps->Record(NoteStep("xi", why, kCircularClause));
     return false;
 }
 
@@ -119,18 +203,18 @@ bool MayCrossZero(double a, double b, double change) {
 }  // namespace
 
 bool CCircEccCompDesign::FindXiStepByStep() {
-    if (!PrepareScan()) return NoRoot();
+    if (!PrepareScan()) return NoRoot(kNoSection);
     Sample previous{};
     for (int i = kFirstStep; i <= kLastStep; ++i) {
         const Sample current = SampleAt(i);
         if (i > kFirstStep && IsRootStep(previous, current)) return Found(i);
         previous = current;
     }
-    return NoRoot();
+    return NoRoot(kNoSignChange);
 }
 
 bool CCircEccCompDesign::FindXi() {
-    if (!PrepareScan()) return NoRoot();
+    if (!PrepareScan()) return NoRoot(kNoSection);
     Sample start = SampleAt(kFirstStep);
     double previousChangeF = 0;
     double previousChangeC = 0;
@@ -163,7 +247,7 @@ bool CCircEccCompDesign::FindXi() {
         start = end;
         first = last;
     }
-    return NoRoot();
+    return NoRoot(kNoSignChange);
 }
 
 void CCircEccCompDesign::CalcEta() {
@@ -171,21 +255,64 @@ void CCircEccCompDesign::CalcEta() {
     library.m_endRestraint = restraint;
     library.CalcEffectiveLength();
     l0 = library.m_l0;
+    if (steps) {
+        std::string restraintName = "两端约束";
+        for (const codedata::EndRestraint& entry : codedata::kEndRestraints) {
+            if (entry.code == restraint) restraintName = entry.text;
+        }
+        // the factor of the restraint, as the product shows it
+        const std::string factor = l != 0 ? Num(l0 / l) : "k";
+        steps->Record({"", "l_0", "k·l", factor + " × " + Num(l), l0, "m", kEtaClause,
+                       "构件计算长度，计算长度系数 k 按两端约束（" + restraintName + "）取用", 3});
+    }
+    // h = 2r, h0 = 2r − as for a circle
+    const double h0 = 2.0 * r - as;
+    if (steps) {
+        steps->Record({"", "h_0", "2r − a_s", "2 × " + Num(r) + " − " + Num(as), h0, "m",
+                       kEtaClause, "圆形截面 h = 2r", 4});
+    }
     // factor of the eccentricity, at most 1
-    zeta1 = 0.2 + 2.7 * e0 / (2.0 * r - as);
+    zeta1 = 0.2 + 2.7 * e0 / h0;
+    const double zeta1Computed = zeta1;
     if (zeta1 > 1) zeta1 = 1;
     // factor of the slenderness, at most 1
     zeta2 = 1.15 - 0.005 * l0 / r;
+    const double zeta2Computed = zeta2;
     if (zeta2 > 1) zeta2 = 1;
+    if (steps) {
+        steps->Record(
+            {"", "ζ_1", "0.2 + 2.7e_0/h_0", "0.2 + 2.7 × " + Num(e0) + "/" + Num(h0), zeta1, "",
+             kEtaClause,
+             zeta1Computed > 1 ? "计算值 " + Num(zeta1Computed, 4) + " > 1：取 ζ1 = 1" : "", 4});
+        steps->Record(
+            {"", "ζ_2", "1.15 − 0.01l_0/h", "1.15 − 0.01 × " + Num(l0) + "/(2 × " + Num(r) + ")",
+             zeta2, "", kEtaClause,
+             zeta2Computed > 1 ? "计算值 " + Num(zeta2Computed, 4) + " > 1：取 ζ2 = 1" : "", 4});
+    }
     // η = 1 + (1/1400)·(h0/e0)·(l0/h)²·ζ1·ζ2 with h = 2r, h0 = 2r − as;
     // it applies when l0/i > 17.5, i = r/2 for a circle, that is l0/(2r) > 4.375;
     // a typed ratio on the limit (10.15 / 2.32) is on the limit, η = 1
-    if (Exceeds(l0 / (2.0 * r), 4.375)) {
-        const double slenderness = l0 / (2.0 * r);
-        eta = 1.0 + 0.0007142857142857143 * ((2.0 * r - as) / e0) * (slenderness * slenderness) *
-                        zeta1 * zeta2;
+    const double slenderness = l0 / (2.0 * r);
+    const bool slender = Exceeds(slenderness, 4.375);
+    if (steps) {
+        steps->Record({"", "l_0/h", "l_0/(2r)", Num(l0) + "/(2 × " + Num(r) + ")", slenderness, "",
+                       kEtaClause,
+                       "l0/h = " + Num(slenderness, 3) + (slender ? " > " : " ≤ ") +
+                           "4.375（即 l0/i " + (slender ? ">" : "≤") + " 17.5，i = r/2）：" +
+                           (slender ? "应考虑偏心距增大系数 η" : "不考虑偏心距增大，η = 1"),
+                       3});
+    }
+    if (slender) {
+        eta = 1.0 + 0.0007142857142857143 * (h0 / e0) * (slenderness * slenderness) * zeta1 * zeta2;
+        if (steps) {
+            steps->Record({"", "η", "1 + (1/1400)·(h_0/e_0)·(l_0/h)^2·ζ_1·ζ_2",
+                           "1 + (1/1400) × (" + Num(h0) + "/" + Num(e0) + ") × " +
+                               Num(slenderness) + "^2 × " + Num(zeta1) + " × " + Num(zeta2),
+                           eta, "", kEtaClause, "", 4});
+        }
     } else {
         eta = 1.0;
+        if (steps) steps->Record({"", "η", "", "", eta, "", kEtaClause, "长细比未超限：η = 1", 4});
     }
 }
 
@@ -222,16 +349,33 @@ double CCircEccCompDesign::Residual() const {
 
 void CCircEccCompDesign::CalcFromRatio(double ratio) {
     rho = ratio;
+    if (steps) {
+        steps->Record({"rho", "ρ", "", "", rho, "", kCircularClause, "配筋率按输入值复核", 5});
+    }
     As = kPi * r * r * rho;
-    // bars: ρ·π·r² over one bar's area plus 0.99
-    n = BarCount(As, BarArea(d), 0.99);
+    if (steps) {
+        steps->Record({"As", "A_s", "ρ·π·r^2", Num(rho) + " × π × " + Num(r) + "^2", As, "m²",
+                       kCircularClause, ""});
+    }
+    CountBars(false);
     hasReinforcement = true;
 }
 
 void CCircEccCompDesign::CalcFromBarCount(int count) {
     n = count;
-    As = count * BarArea(d);
+    const double barArea = BarArea(d);
+    As = count * barArea;
     rho = As / (kPi * r * r);
+    if (steps) {
+        steps->Record({"n", "n", "", "", static_cast<double>(count), "", kCircularClause,
+                       "钢筋根数按输入值复核"});
+        steps->Record({"", "A_{s1}", "π·d^2/4", "π × " + Num(d) + "^2/4 × 10^{-6}", barArea, "m²",
+                       kCircularClause, "一根钢筋的截面面积"});
+        steps->Record({"As", "A_s", "n·A_{s1}", Num(count) + " × " + Num(barArea), As, "m²",
+                       kCircularClause, ""});
+        steps->Record({"rho", "ρ", "A_s/(π·r^2)", Num(As) + "/(π × " + Num(r) + "^2)", rho, "",
+                       kCircularClause, "", 5});
+    }
     hasReinforcement = true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calc/check.h"
+#include "calc/steps.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -110,6 +111,10 @@ public:
     bool minimumReinforcement = false;
     // ρ, As and n hold values: from a root, or from a typed ratio or count.
     bool hasReinforcement = false;
+    // Where the calculation records its steps (the material values, e0, η,
+    // the outcome of the scan with A, B, C, D at the ξ found, and ρ, As, n);
+    // null unless a report is being made.
+    StepSink* steps = nullptr;
 
     codedata::CMaterialLib library;
 
@@ -121,8 +126,13 @@ private:
     // The values that the scan needs; false when no ξ can be a root.
     bool PrepareScan();
     Sample SampleAt(int step);
+    // The ends of a scan, with the outcome for the steps: the ξ found (the
+    // coefficients are those at it), or why there is none.
     bool Found(int step);
-    bool NoRoot();
+    bool NoRoot(const char* why);
+    // The bar count of As and its steps: at least kMinimumBars where the
+    // minimum of the code is the result (atLeastMinimumBars).
+    void CountBars(bool atLeastMinimumBars);
 };
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/slab_width.h"
 
 #include "calc/code_threshold.h"
+#include "calc/step_record.h"
 
 namespace calc {
 namespace {
@@ -10,42 +11,101 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 // Wheels closer together than this count as one wheel; a wheel closer to the
 // support than this stands on it.
 constexpr double kNegligible = 0.001;
+constexpr const char* kClause = "JTG D62-2004 4.1";
+
+// A length as the notes write it.
+std::string Metres(double value) {
+    return Num(value, 2) + " m";
+}
 
 }  // namespace
 
-double CSlabWidthCalc::MidSpanWidth() const {
-    if (d > kNegligible) {
-        // Several wheels: a = a1 + 2h + l/3 + d, not less than 2l/3 + d.
-        double width = a1 + 2.0 * h + l * kOneThird + d;
-        const double floor = l * kTwoThirds + d;
-        if (floor > width) width = floor;
-        return width;
-    }
-    // One wheel: a = a1 + 2h + l/3, not less than 2l/3.
+double CSlabWidthCalc::MidSpanWidth(const std::string& key, const std::string& symbol) const {
+    const bool severalWheels = d > kNegligible;
+    // Several wheels: a = a1 + 2h + l/3 + d, not less than 2l/3 + d;
+    // one wheel: a = a1 + 2h + l/3, not less than 2l/3.
     double width = a1 + 2.0 * h + l * kOneThird;
-    const double floor = l * kTwoThirds;
-    if (floor > width) width = floor;
-    return width;
+    double floor = l * kTwoThirds;
+    if (severalWheels) {
+        width = width + d;
+        floor = floor + d;
+    }
+    const bool floorGoverns = floor > width;
+    if (steps) {
+        const std::string plusD = severalWheels ? " + d" : "";
+        const std::string plusDValue = severalWheels ? " + " + Num(d) : "";
+        const std::string formula = "a_1 + 2h + l/3" + plusD;
+        const std::string bound = "2l/3" + plusD;
+        steps->Record(NoteStep("",
+                               "d = " + Metres(d) +
+                                   (severalWheels ? " > 0.001 m：按多个车轮计，计入外轮中距 d"
+                                                  : " ≤ 0.001 m：按单个车轮计"),
+                               kClause));
+        steps->Record({floorGoverns ? "" : key, symbol, formula,
+                       Num(a1) + " + 2 × " + Num(h) + " + " + Num(l) + "/3" + plusDValue, width,
+                       "m", kClause,
+                       floorGoverns ? "" : "不小于 " + bound + " = " + Metres(floor) + "：取此值"});
+        steps->Record({floorGoverns ? key : "", symbol, bound, "2 × " + Num(l) + "/3" + plusDValue,
+                       floor, "m", kClause,
+                       floorGoverns
+                           ? formula + " = " + Metres(width) + " < " + bound + "：取下限 " + bound
+                           : "跨中分布宽度的下限"});
+    }
+    return floorGoverns ? floor : width;
 }
 
 void CSlabWidthCalc::Calculate() {
     // Parallel to the span, in every position: b = b1 + 2h.
     b = b1 + 2.0 * h;
+    if (steps) {
+        steps->Record({"b", "b", "b_1 + 2h", Num(b1) + " + 2 × " + Num(h), b, "m", kClause,
+                       "平行于板跨径方向"});
+    }
     cantileverTooLong = false;
     switch (wheelPosition) {
         case 1:
-            a = MidSpanWidth();
+            if (steps) steps->Record(NoteStep("", "车轮作用在板的跨径中部", kClause));
+            a = MidSpanWidth("a", "a");
             break;
         case 2:
             if (x > kNegligible) {
+                if (steps) {
+                    steps->Record(NoteStep(
+                        "",
+                        "x = " + Metres(x) +
+                            " > 0.001 m：车轮靠近板的支承处，分布宽度不大于车轮在跨中时的值",
+                        kClause));
+                }
                 // Near the support: a = a1 + 2h + t + 2x, but not more than
                 // the width of the same wheel in the middle of the span.
+                const double midSpan = MidSpanWidth("", "a_{跨中}");
                 a = (x + h) * 2.0 + a1 + t;
-                const double midSpan = MidSpanWidth();
-                if (midSpan < a) a = midSpan;
+                const bool midSpanGoverns = midSpan < a;
+                if (steps) {
+                    const std::string formula = "a_1 + 2h + t + 2x";
+                    steps->Record(
+                        {midSpanGoverns ? "" : "a", "a", formula,
+                         Num(a1) + " + 2 × " + Num(h) + " + " + Num(t) + " + 2 × " + Num(x), a, "m",
+                         kClause,
+                         midSpanGoverns ? ""
+                                        : "不大于跨中分布宽度 " + Metres(midSpan) + "：取此值"});
+                    if (midSpanGoverns) {
+                        steps->Record({"a", "a", "a_{跨中}", Num(midSpan), midSpan, "m", kClause,
+                                       "a1 + 2h + t + 2x = " + Metres(a) +
+                                           " > 跨中分布宽度：取跨中分布宽度"});
+                    }
+                }
+                if (midSpanGoverns) a = midSpan;
             } else {
                 // On the support: a = a1 + 2h + t.
                 a = a1 + 2.0 * h + t;
+                if (steps) {
+                    steps->Record(NoteStep(
+                        "", "x = " + Metres(x) + " ≤ 0.001 m：车轮作用在板的支承处", kClause));
+                    steps->Record({"a", "a", "a_1 + 2h + t",
+                                   Num(a1) + " + 2 × " + Num(h) + " + " + Num(t), a, "m", kClause,
+                                   ""});
+                }
             }
             break;
         case 3:
@@ -54,6 +114,17 @@ void CSlabWidthCalc::Calculate() {
             c = a1 / 2.0 + x + h;
             a = 2.0 * (c + h) + a1;
             cantileverTooLong = Exceeds(c, kCantileverLimit);
+            if (steps) {
+                steps->Record(NoteStep("", "车轮作用在板的悬臂处", kClause));
+                steps->Record({"", "c", "a_1/2 + x + h",
+                               Num(a1) + "/2 + " + Num(x) + " + " + Num(h), c, "m", kClause,
+                               cantileverTooLong
+                                   ? "c = " + Metres(c) + " > 2.5 m：超出本条分布宽度的适用范围"
+                                   : "c = " + Metres(c) + " ≤ 2.5 m：本条适用"});
+                steps->Record({"a", "a", "a_1 + 2h + 2c",
+                               Num(a1) + " + 2 × " + Num(h) + " + 2 × " + Num(c), a, "m", kClause,
+                               ""});
+            }
             break;
         default:
             break;

@@ -4,7 +4,10 @@
 // wheel, for a wheel in the middle of the span, near a support, or on a
 // cantilever. All lengths in metres.
 
+#include <string>
+
 #include "calc/check.h"
+#include "calc/steps.h"
 
 namespace calc {
 
@@ -32,6 +35,8 @@ public:
     // dialog warns when it does.
     double c = 0;
     bool cantileverTooLong = false;
+    // Where Calculate() records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
 
     // The cantilever rule's limit c ≤ 2.5 m (JTG D62-2004 4.1), position 3
     // only; the check carries no text (the dialog's template holds it).
@@ -40,8 +45,10 @@ public:
     static constexpr double kCantileverLimit = 2.5;  // m
 
 private:
-    // Width of the wheel in the middle of the span, with the current inputs.
-    double MidSpanWidth() const;
+    // Width of the wheel in the middle of the span, with the current inputs;
+    // its steps under the key and symbol given (the result a itself, or the
+    // bound of a wheel near the support).
+    double MidSpanWidth(const std::string& key, const std::string& symbol) const;
 };
 
 }  // namespace calc

@@ -5,6 +5,8 @@
 // smaller of six times the mean cantilever thickness and the cantilever
 // width. The calculation imposes no unit (the dialog works in metres).
 
+#include "calc/steps.h"
+
 namespace calc {
 
 class CTBeamFlangeCalc {
@@ -30,6 +32,8 @@ public:
     double result1 = 0;     // inner: span candidate; outer: width with the thickness limit
     double result2 = 0;     // inner: spacing d; outer: width with the cantilever limit
     double result3 = 0;     // inner: slab-thickness candidate; outer: not used (10000)
+    // Where Calculate() records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
 };
 
 }  // namespace calc

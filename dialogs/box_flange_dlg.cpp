@@ -174,6 +174,12 @@ void CBoxFlangeDlg::TakeInputs() {
 
 void CBoxFlangeDlg::ShowPicture(int imageId) { m_picture.SetWindowText(std::to_string(imageId)); }
 
+void CBoxFlangeDlg::RunCalculation() {
+    m_calc.steps = Steps();
+    Recalculate();
+    m_calc.steps = nullptr;
+}
+
 void CBoxFlangeDlg::Recalculate() {
     m_calc.Calculate();
     ShowResults();

@@ -23,6 +23,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The calculation of the results shown: the system, span, l and b the
+    // calculation holds, and the interpolation of the tool's boxes.
+    void RunCalculation() override;
 
 private:
     void OnSimplySupported();

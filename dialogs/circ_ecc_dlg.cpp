@@ -1,6 +1,7 @@
 #include "dialogs/circ_ecc_dlg.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/compression_checks.h"
 #include "dialogs/standard_lists.h"
@@ -38,6 +39,25 @@ std::optional<std::string> ListEntry(const forms::CComboBox& list, const std::st
     if (index < 0) return std::nullopt;
     return list.GetItemKey(index);
 }
+
+// The steps of the design while a ratio or a bar count typed back gives the
+// reinforcement shown: the design's ρ, As and n are then what the section
+// needs, no longer the results of the boxes.
+class RequiredReinforcementSteps final : public calc::StepSink {
+public:
+    explicit RequiredReinforcementSteps(calc::StepSink& sink) : sink_(sink) {}
+    void Record(calc::Step step) override {
+        if (step.key == "rho" || step.key == "As" || step.key == "n") {
+            step.key.clear();
+            step.note = step.note.empty() ? "设计所需，下文按输入值复核"
+                                          : step.note + "；设计所需，下文按输入值复核";
+        }
+        sink_.Record(std::move(step));
+    }
+
+private:
+    calc::StepSink& sink_;
+};
 
 }  // namespace
 
@@ -131,6 +151,13 @@ void CCircEccCompDlg::ComputeAll() {
     // a list's typed text that matches no entry keeps the last value
     const double gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedKey());
     if (gamma0 > 0) m_design.gamma0 = gamma0;
+    if (calc::StepSink* steps = Steps()) {
+        const std::string safetyClass = GetDlgItemText(IDC_SAFETY_CLASS);
+        steps->Record(
+            {"", "γ_0", "", "", m_design.gamma0, "", "JTG D60-2004 4.1.6",
+             gamma0 > 0 ? "结构重要性系数，按安全等级：" + safetyClass
+                        : "结构重要性系数：“" + safetyClass + "”不是所列安全等级，沿用上次的值"});
+    }
     if (auto code = EndRestraintCode(m_restraintList.SelectedKey())) m_design.restraint = *code;
     if (auto grade = ListEntry(m_concreteList, GetDlgItemText(IDC_CONCRETE))) {
         m_design.concrete = *grade;
@@ -266,6 +293,7 @@ std::string CCircEccCompDlg::Shown(const char* key, double value) const {
 }
 
 void CCircEccCompDlg::OnInputChanged() {
+    m_lastEntry = Entry::Design;
     UpdateData(true);
     ComputeAll();
     ShowResults();
@@ -274,42 +302,68 @@ void CCircEccCompDlg::OnInputChanged() {
 }
 
 void CCircEccCompDlg::OnRatioChanged() {
+    m_lastEntry = Entry::Ratio;
     UpdateData(true);
-    const double ratio = forms::Atof(m_ratio);
-    // without a section to put the steel in, the reasons of the last
-    // computation stand
-    if (m_inputsValid) {
-        StartTypedReinforcement();
-        if (Finite(ratio) && ratio > 0) {
-            m_design.CalcFromRatio(ratio);
-            CheckBarCount();
-            TypedReinforcementCrack();
-        } else {
-            NoTypedReinforcement("rho", text::kRatio);
-        }
-    }
+    // the value as typed: the box then shows it in its format
+    m_typedRatio = forms::Atof(m_ratio);
+    TakeTypedRatio(m_typedRatio);
     ShowResults(IDC_RATIO);
     UpdateData(false);
     RaiseMessages();
 }
 
 void CCircEccCompDlg::OnBarCountChanged() {
+    m_lastEntry = Entry::BarCount;
     UpdateData(true);
-    const int count = forms::Atoi(m_barCount);
-    if (m_inputsValid) {
-        StartTypedReinforcement();
-        if (!(m_design.d > 0)) {
-            NoTypedReinforcement("d", text::kBarDiameter);
-        } else if (count > 0) {
-            m_design.CalcFromBarCount(count);
-            TypedReinforcementCrack();
-        } else {
-            NoTypedReinforcement("n", text::kBarCount);
-        }
-    }
+    m_typedBarCount = forms::Atoi(m_barCount);
+    TakeTypedBarCount(m_typedBarCount);
     ShowResults(IDC_BAR_COUNT);
     UpdateData(false);
     RaiseMessages();
+}
+
+void CCircEccCompDlg::TakeTypedRatio(double ratio) {
+    // without a section to put the steel in, the reasons of the last
+    // computation stand
+    if (!m_inputsValid) return;
+    StartTypedReinforcement();
+    if (Finite(ratio) && ratio > 0) {
+        m_design.CalcFromRatio(ratio);
+        CheckBarCount();
+        TypedReinforcementCrack();
+    } else {
+        NoTypedReinforcement("rho", text::kRatio);
+    }
+}
+
+void CCircEccCompDlg::TakeTypedBarCount(int count) {
+    if (!m_inputsValid) return;
+    StartTypedReinforcement();
+    if (!(m_design.d > 0)) {
+        NoTypedReinforcement("d", text::kBarDiameter);
+    } else if (count > 0) {
+        m_design.CalcFromBarCount(count);
+        TypedReinforcementCrack();
+    } else {
+        NoTypedReinforcement("n", text::kBarCount);
+    }
+}
+
+void CCircEccCompDlg::RunCalculation() {
+    // The design comes first in every case: ξ and x are its results. The
+    // crack width is recorded once, with the reinforcement shown.
+    const bool typedBack = m_lastEntry != Entry::Design;
+    if (Steps() == nullptr) return;
+    RequiredReinforcementSteps required(*Steps());
+    m_design.steps = typedBack ? &required : Steps();
+    m_crack.steps = typedBack ? nullptr : Steps();
+    ComputeAll();
+    m_design.steps = Steps();
+    m_crack.steps = Steps();
+    if (m_lastEntry == Entry::Ratio) TakeTypedRatio(m_typedRatio);
+    if (m_lastEntry == Entry::BarCount) TakeTypedBarCount(m_typedBarCount);
+    m_design.steps = nullptr;
+    m_crack.steps = nullptr;
 }
 
 void CCircEccCompDlg::StartTypedReinforcement() {

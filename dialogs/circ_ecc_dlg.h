@@ -28,11 +28,18 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The calculation of the results shown: the design from the inputs, and
+    // after it the ratio or the bar count typed back, if that came last.
+    void RunCalculation() override;
 
 private:
     void OnInputChanged();
     void OnRatioChanged();
     void OnBarCountChanged();
+    // The reinforcement of a ratio or a bar count typed back, on the section
+    // of the last design.
+    void TakeTypedRatio(double ratio);
+    void TakeTypedBarCount(int count);
     // Reads every input, designs the section and checks the crack width;
     // the reasons for a result that cannot be given go to m_messages.
     void ComputeAll();
@@ -91,6 +98,11 @@ private:
     bool m_crackChecked = false;
     std::vector<calc::Check> m_messages;
     calc::Check m_noDesignReason;  // why the last valid inputs gave no ξ
+    // What gave the reinforcement shown: the design, or a ratio or a count typed back.
+    enum class Entry { Design, Ratio, BarCount };
+    Entry m_lastEntry = Entry::Design;
+    double m_typedRatio = 0;  // the last ratio typed back, as typed
+    int m_typedBarCount = 0;  // the last bar count typed back
 
     static const forms::MessageMap<CCircEccCompDlg> messageMap;
 };

@@ -71,6 +71,12 @@ void CNegMomentDlg::OnChangeAxisHeight() {
     Recalculate();
 }
 
+void CNegMomentDlg::RunCalculation() {
+    m_calc.steps = Steps();
+    Recalculate();
+    m_calc.steps = nullptr;
+}
+
 void CNegMomentDlg::Recalculate() {
     m_calc.Calculate();
     m_reducedMoment = forms::FormatQuantity(*GetDescription()->Find("Me"), m_calc.reducedMoment);

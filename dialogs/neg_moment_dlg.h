@@ -15,6 +15,8 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The calculation of the result shown: the inputs the calculation holds.
+    void RunCalculation() override;
 
 private:
     void OnChangeMoment();

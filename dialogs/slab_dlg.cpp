@@ -108,6 +108,12 @@ void CSlabWidthDlg::ShowPosition(int wheelPosition) {
     m_labelX.SetWindowText(wheelPosition == 3 ? kLabelXFromBottomSlab : kLabelXFromSupport);
 }
 
+void CSlabWidthDlg::RunCalculation() {
+    m_calc.steps = Steps();
+    Recalculate();
+    m_calc.steps = nullptr;
+}
+
 void CSlabWidthDlg::Recalculate() {
     UpdateData(true);
     // Every input, disabled boxes included, with whatever text they hold.

@@ -17,6 +17,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The calculation of the results shown: every input and the position
+    // read again, as each change does.
+    void RunCalculation() override;
 
 private:
     void OnInputChanged();

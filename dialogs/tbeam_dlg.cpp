@@ -194,6 +194,12 @@ std::string CTBeamFlangeDlg::Show(const char* key, double value) const {
     return forms::FormatQuantity(*GetDescription()->Find(key), value);
 }
 
+void CTBeamFlangeDlg::RunCalculation() {
+    m_calc.steps = Steps();
+    RecalculateAndShow();
+    m_calc.steps = nullptr;
+}
+
 void CTBeamFlangeDlg::RecalculateAndShow() {
     m_calc.Calculate();
     m_result1 = Show("r1", m_calc.result1);

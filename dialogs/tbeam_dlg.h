@@ -18,6 +18,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The calculation of the results shown, from the inputs and choices the
+    // calculation holds (each handler converts its own box).
+    void RunCalculation() override;
 
 private:
     void OnChangeL();
