@@ -10,6 +10,7 @@
 #include "cli/csv_reader.h"
 #include "cli/escape.h"
 #include "cli/report.h"
+#include "cli/report_files.h"
 #include "cli/spool.h"
 
 namespace cli {
@@ -97,6 +98,11 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
     forms::RecordingHost probeHost;
     std::unique_ptr<forms::CDialog> probe = calculator.create(&probeHost);
     probe->Create();
+    if (options.start != nullptr) {
+        if (auto failure = report::ApplyCase(*probe, calculator.name, *options.start)) {
+            return errors.Report(0, 0, *failure);
+        }
+    }
     std::vector<int> inputIds;
     std::vector<std::string> columnNames;
     for (size_t c = 0; c < header.size(); ++c) {
@@ -148,6 +154,12 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
         forms::RecordingHost host;
         std::unique_ptr<forms::CDialog> dialog = calculator.create(&host);
         dialog->Create();
+        if (options.start != nullptr) {
+            if (auto failure = report::ApplyCase(*dialog, calculator.name, *options.start)) {
+                return errors.Report(rowLine, 0, *failure);
+            }
+            host.messages.clear();  // those of the row's cells only
+        }
         for (size_t c = 0; c < header.size(); ++c) {
             const forms::ControlState* state = dialog->State(inputIds[c]);
             Action action{std::to_string(inputIds[c]), std::nullopt};
@@ -158,6 +170,18 @@ int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std:
             }
             if (auto failure = ApplyAction(*dialog, action)) {
                 return errors.Report(rowLine, c + 1, *failure);
+            }
+        }
+        if (!options.reportFolder.empty()) {
+            const std::string path = BatchReportPath(options.reportFolder, calculator.name, rowLine,
+                                                     options.reportFormat);
+            auto failure = MakeReportFolder(options.reportFolder);
+            if (!failure)
+                failure = WriteCalculatorReport(*dialog, calculator.name, options.titleBlock, path);
+            if (failure) {
+                err << "trelvan-calc: cannot write the report " << Shown(path, 120) << ": "
+                    << Abridged(*failure, 300) << '\n';
+                return kExitWriteFailed;
             }
         }
         if (options.json) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/registry.h"
+#include "report/case_file.h"
 
 namespace cli {
 
@@ -13,6 +14,14 @@ std::string CsvField(const std::string& text);
 struct BatchOptions {
     std::string source;  // the file's name for error lines; empty: "the batch file"
     bool json = false;                      // one JSON object per row instead of CSV
+    // The case every row starts from (applied to the fresh dialog before its
+    // cells); nullptr: the dialog's defaults.
+    const report::CaseFile* start = nullptr;
+    // Where not empty: the folder (created where missing) that gets the
+    // calculation report of every row, <calculator>-<row, 4 digits>.<format>.
+    std::string reportFolder;
+    std::string reportFormat = "html";  // docx, html, pdf or md
+    report::TitleBlock titleBlock;      // of every report
 };
 
 // The header names controls (ids or keys); every cell of a row is applied in
@@ -27,7 +36,9 @@ struct BatchOptions {
 // through a temporary file), so memory stays the same however long the file
 // is. A malformed file (see CsvReader), a row whose cells do not match the
 // header, or a row whose action fails prints one line on err naming the row
-// and the column, nothing on out, and returns kExitUsage.
+// and the column, nothing on out, and returns kExitUsage. A report that
+// cannot be written prints one line on err, nothing on out, and returns
+// kExitWriteFailed; the reports of the rows before it stay, each whole.
 int RunBatch(const dialogs::CalculatorEntry& calculator, std::istream& csv, std::ostream& out,
              std::ostream& err, const BatchOptions& options = {});
 

@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -8,13 +9,16 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 #include "cli/actions.h"
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
 #include "cli/escape.h"
 #include "cli/report.h"
+#include "cli/report_files.h"
 #include "dialogs/registry.h"
+#include "report/case_file.h"
 
 #ifndef TAVRIN_VERSION
 #error "TAVRIN_VERSION (the project version) is defined by cli/CMakeLists.txt"
@@ -31,11 +35,18 @@ constexpr const char kExamples[] =
     "  trelvan-calc negmoment 1076=5000 --json         # R by its id; as JSON\n"
     "  trelvan-calc negmoment --batch cases.csv        # one case per row, as CSV\n"
     "  trelvan-calc negmoment --batch cases.csv --json # one JSON object per row\n"
+    "  trelvan-calc rect-ecc M=500 --save pier.tavrin  # save the case\n"
+    "  trelvan-calc --open pier.tavrin N=3000 --json   # reopen it, type N on top\n"
+    "  trelvan-calc rect-ecc M=500 --report pier.pdf --project 某大桥 --designer 张三\n"
+    "                                                  # the calculation report\n"
+    "  trelvan-calc rect-ecc --batch cases.csv --report out --report-format docx\n"
+    "                                                  # out/rect-ecc-0002.docx, ... per row\n"
     "  trelvan-calc --version                          # the program's version\n"
     "\n"
-    "Exit status: 0 done; 1 the output could not be written; 2 a mistake in the\n"
-    "command line or the batch file, told in one line on stderr (and nothing is\n"
-    "printed on stdout).\n";
+    "Exit status: 0 done; 1 the output, a report or a case could not be written;\n"
+    "2 a mistake in the command line, the batch file or the case file (not a case,\n"
+    "a case of another calculator, or inputs the calculator does not take), told in\n"
+    "one line on stderr (and nothing is printed on stdout).\n";
 
 std::string CalculatorNames() {
     std::string names;
@@ -86,18 +97,95 @@ int FinishOutput(std::ostream& out, std::ostream& err, int status) {
     return kExitWriteFailed;
 }
 
+// The mistakes in the options of files, told before anything runs: a case
+// saved under another extension, a report whose extension names no format,
+// a format for a single report, and what takes one case in a batch.
+std::optional<std::string> CheckFileOptions(bool batch, const std::string* save,
+                                            const std::string* report, const std::string* format) {
+    if (save != nullptr) {
+        if (batch)
+            return std::string("--save takes one case, not a batch; --open one, then --batch");
+        const std::string extension = report::kCaseExtension;
+        if (save->size() <= extension.size() ||
+            save->compare(save->size() - extension.size(), extension.size(), extension) != 0) {
+            return "--save writes a case: name it *" + extension + "; given: " + Shown(*save, 120);
+        }
+    }
+    if (format != nullptr) {
+        if (!batch || report == nullptr) {
+            return std::string(
+                "--report-format goes with --batch and --report DIR; a single report takes the "
+                "format of its extension");
+        }
+        if (!IsReportFormat(*format)) {
+            return "--report-format " + Shown(*format) +
+                   " names no format; valid: " + ReportFormatNames();
+        }
+    }
+    if (report != nullptr) {
+        if (report->empty())
+            return std::string(batch ? "--report needs a folder" : "--report needs a file");
+        if (!batch && ReportFormatOf(*report).empty()) {
+            return "--report " + Shown(*report, 120) +
+                   ": the extension names the format: .docx, .html, .pdf or .md";
+        }
+    }
+    return std::nullopt;
+}
+
+// With --open, a first argument that names a calculator is taken for its
+// name; where it names a control of the case's calculator too (the radio
+// button "axial" of tension), the line says how to give it as an action.
+std::string ActionNamedAsCalculator(const report::CaseFile& opened, const std::string& name) {
+    const dialogs::CalculatorEntry* own = dialogs::FindCalculator(opened.calculator);
+    if (own == nullptr || name == opened.calculator) return {};
+    forms::SilentHost host;
+    const std::unique_ptr<forms::CDialog> probe = own->create(&host);
+    probe->Create();
+    if (ResolveControl(*probe, name) == nullptr) return {};
+    return "; to give the action " + Shown(name) + ", name the calculator first: trelvan-calc " +
+           opened.calculator + " --open FILE " + name + " ...";
+}
+
+// Why a case or report failed, in an error line: escaped (a key read from a
+// file may hold anything) and cut.
+std::string Reason(const std::string& reason) {
+    return Abridged(reason, 300);
+}
+
+// The options of the title block, each a field of report::TitleBlock.
+struct TitleOption {
+    const char* flag;
+    std::string report::TitleBlock::*field;
+    const char* help;
+};
+constexpr TitleOption kTitleOptions[] = {
+    {"--project", &report::TitleBlock::project, "Title block: the project (项目名称)"},
+    {"--member", &report::TitleBlock::member, "Title block: the member (构件)"},
+    {"--designer", &report::TitleBlock::designer, "Title block: who calculated (计算)"},
+    {"--checker", &report::TitleBlock::checker, "Title block: who checked (复核)"},
+    {"--approver", &report::TitleBlock::approver, "Title block: who approved (审核)"},
+    {"--date", &report::TitleBlock::date, "Title block: the date, as written"},
+};
+
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App app{
         "trelvan-calc: the Tavrin bridge-design calculators without a display.\n"
-        "Opens calculator NAME as the tool bar would, applies the actions in order as a user\n"
-        "would (ID=TEXT types into an edit box or selects a list entry; ID alone clicks a\n"
-        "radio button, check box or button; ID is a control id or its key), then prints\n"
-        "every control and the messages shown.",
+        "Opens calculator NAME as the tool bar would (or the case of --open), applies the actions\n"
+        "in order as a user would (ID=TEXT types into an edit box or selects a list entry; ID\n"
+        "alone clicks a radio button, check box or button; ID is a control id or its key), then\n"
+        "prints every control and the messages shown; --report and --save write the calculation\n"
+        "report and the case as well.",
         "trelvan-calc"};
     bool list = false;
     bool json = false;
     bool version = false;
     std::string batchFile;
+    std::string openFile;
+    std::string saveFile;
+    std::string reportPath;
+    std::string reportFormat = "html";
+    report::TitleBlock titleValues;
     std::vector<std::string> positional;
     app.add_flag("--list", list, "List the calculators: name, then caption");
     app.add_flag("--json", json, "Print the result as one JSON object (with --batch: one per row)");
@@ -105,7 +193,28 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     CLI::Option* batch =
         app.add_option("--batch", batchFile, "Run every row of a CSV file as one case")
             ->type_name("FILE.csv");
-    app.add_option("calculator-and-actions", positional, "NAME [ACTION ...]");
+    CLI::Option* open =
+        app.add_option("--open", openFile,
+                       "Start from a saved case instead of the defaults (NAME optional)")
+            ->type_name("FILE.tavrin");
+    CLI::Option* save = app.add_option("--save", saveFile, "Save the case after the actions")
+                            ->type_name("FILE.tavrin");
+    CLI::Option* reportOption =
+        app.add_option(
+               "--report", reportPath,
+               "Write the calculation report: .docx .html .pdf .md (with --batch: into DIR, "
+               "one per row)")
+            ->type_name("FILE|DIR");
+    CLI::Option* format =
+        app.add_option("--report-format", reportFormat,
+                       "With --batch --report DIR: " + ReportFormatNames() + " (default html)")
+            ->type_name("FORMAT");
+    std::vector<CLI::Option*> titleOptions;
+    for (const TitleOption& option : kTitleOptions) {
+        titleOptions.push_back(
+            app.add_option(option.flag, titleValues.*option.field, option.help)->type_name("TEXT"));
+    }
+    app.add_option("calculator-and-actions", positional, "[NAME] [ACTION ...]");
     app.footer(kExamples);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -124,8 +233,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "trelvan-calc " << TAVRIN_VERSION << '\n';
         return kExitOk;
     }
+    const bool titleGiven =
+        std::any_of(titleOptions.begin(), titleOptions.end(),
+                    [](const CLI::Option* option) { return option->count() > 0; });
     if (list) {
-        if (!positional.empty() || batch->count() > 0 || json) {
+        if (!positional.empty() || batch->count() > 0 || json || open->count() > 0 ||
+            save->count() > 0 || reportOption->count() > 0 || format->count() > 0 || titleGiven) {
             err << "trelvan-calc: --list takes no other arguments"
                 << (positional.empty() ? std::string() : "; given: " + Shown(positional.front()))
                 << '\n';
@@ -134,20 +247,71 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         PrintList(out);
         return kExitOk;
     }
-    if (positional.empty()) {
-        err << "trelvan-calc: name a calculator; valid: " << CalculatorNames() << '\n';
-        return kExitUsage;
-    }
-    const std::string& name = positional.front();
-    const dialogs::CalculatorEntry* calculator = dialogs::FindCalculator(name);
-    if (calculator == nullptr) {
-        err << "trelvan-calc: unknown calculator " << Shown(name) << "; valid: " << CalculatorNames()
-            << '\n';
+    if (auto mistake = CheckFileOptions(batch->count() > 0, save->count() > 0 ? &saveFile : nullptr,
+                                        reportOption->count() > 0 ? &reportPath : nullptr,
+                                        format->count() > 0 ? &reportFormat : nullptr)) {
+        err << "trelvan-calc: " << *mistake << '\n';
         return kExitUsage;
     }
 
+    // The calculator: the one named first, or the case's. With --open a
+    // name is optional; the first argument is one when it names a calculator.
+    std::optional<report::CaseFile> opened;
+    if (open->count() > 0) {
+        std::variant<report::CaseFile, std::string> loaded = report::LoadCase(openFile);
+        if (loaded.index() == 1) {
+            err << "trelvan-calc: " << Shown(openFile, 120) << ": " << Reason(std::get<1>(loaded))
+                << '\n';
+            return kExitUsage;
+        }
+        opened = std::get<0>(std::move(loaded));
+    }
+    size_t firstAction = 1;
+    std::string name;
+    if (opened && (positional.empty() || dialogs::FindCalculator(positional.front()) == nullptr)) {
+        name = opened->calculator;
+        firstAction = 0;
+    } else if (positional.empty()) {
+        err << "trelvan-calc: name a calculator; valid: " << CalculatorNames() << '\n';
+        return kExitUsage;
+    } else {
+        name = positional.front();
+    }
+    const dialogs::CalculatorEntry* calculator = dialogs::FindCalculator(name);
+    if (calculator == nullptr) {
+        err << "trelvan-calc: "
+            << (opened ? Shown(openFile, 120) + ": a case of the " : std::string())
+            << "unknown calculator " << Shown(name) << "; valid: " << CalculatorNames() << '\n';
+        return kExitUsage;
+    }
+
+    // The title block: the case's, each field given on the command line replacing its own.
+    report::TitleBlock titleBlock = opened ? opened->titleBlock : report::TitleBlock{};
+    for (size_t i = 0; i < titleOptions.size(); ++i) {
+        if (titleOptions[i]->count() > 0) {
+            titleBlock.*kTitleOptions[i].field = titleValues.*kTitleOptions[i].field;
+        }
+    }
+
+    forms::RecordingHost host;
+    std::unique_ptr<forms::CDialog> dialog = calculator->create(&host);
+    dialog->Create();
+    if (opened) {
+        // Applied here in a batch too: a case that does not fit is refused
+        // before any row runs.
+        if (auto failure = report::ApplyCase(*dialog, name, *opened)) {
+            err << "trelvan-calc: " << Shown(openFile, 120) << ": " << Reason(*failure)
+                << ActionNamedAsCalculator(*opened, name) << '\n';
+            return kExitUsage;
+        }
+        // Setting the case's inputs one by one passes through states no
+        // user saw (a box refused until the next one is set): the messages
+        // listed are those of the actions after it.
+        host.messages.clear();
+    }
+
     if (batch->count() > 0) {
-        if (positional.size() > 1) {
+        if (positional.size() > firstAction) {
             err << "trelvan-calc: --batch takes its actions from the file, not the command line\n";
             return kExitUsage;
         }
@@ -159,16 +323,36 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         BatchOptions options;
         options.source = batchFile;
         options.json = json;
+        options.start = opened ? &*opened : nullptr;
+        if (reportOption->count() > 0) {
+            options.reportFolder = reportPath;
+            options.reportFormat = reportFormat;
+        }
+        options.titleBlock = titleBlock;
         return RunBatch(*calculator, csv, out, err, options);
     }
 
-    forms::RecordingHost host;
-    std::unique_ptr<forms::CDialog> dialog = calculator->create(&host);
-    dialog->Create();
-    for (size_t i = 1; i < positional.size(); ++i) {
+    for (size_t i = firstAction; i < positional.size(); ++i) {
         if (auto failure = ApplyAction(*dialog, ParseAction(positional[i]))) {
             err << "trelvan-calc: " << name << ": " << *failure << '\n';
             return kExitUsage;
+        }
+    }
+    // The files first, then the output: a file that cannot be written
+    // leaves stdout empty.
+    if (save->count() > 0) {
+        if (auto failure =
+                report::SaveCase(saveFile, report::CaptureCase(*dialog, name, titleBlock))) {
+            err << "trelvan-calc: cannot write the case " << Shown(saveFile, 120) << ": "
+                << Reason(*failure) << '\n';
+            return kExitWriteFailed;
+        }
+    }
+    if (reportOption->count() > 0) {
+        if (auto failure = WriteCalculatorReport(*dialog, name, titleBlock, reportPath)) {
+            err << "trelvan-calc: cannot write the report " << Shown(reportPath, 120) << ": "
+                << Reason(*failure) << '\n';
+            return kExitWriteFailed;
         }
     }
     // Print only once every action went through, so a failure prints nothing.

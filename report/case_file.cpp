@@ -1,19 +1,501 @@
+// Case files: written from a dialog's captured state, read whole before
+// anything is used, and applied through forms::ApplyState, after a trial on
+// a dialog of their own.
 #include "report/case_file.h"
 
-namespace report {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-CaseFile CaptureCase(const forms::CDialog&, const std::string& calculatorName, const TitleBlock& titleBlock) {
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+#include "dialogs/registry.h"
+#include "forms/dialog.h"
+#include "forms/dialog_host.h"
+#include "report/atomic_file.h"
+#include "report/build.h"
+
+#ifndef TAVRIN_VERSION
+#error "TAVRIN_VERSION (the project version) is defined for the core by CMakeLists.txt"
+#endif
+
+namespace report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using forms::ControlKind;
+using forms::ControlState;
+using forms::ControlValue;
+using forms::DialogState;
+
+constexpr char kProgram[] = "Tavrin " TAVRIN_VERSION;
+
+// The fields of the title block, in the order of the file.
+constexpr std::array<std::pair<const char*, std::string TitleBlock::*>, 6> kTitleFields = {{
+    {"project", &TitleBlock::project},
+    {"member", &TitleBlock::member},
+    {"designer", &TitleBlock::designer},
+    {"checker", &TitleBlock::checker},
+    {"approver", &TitleBlock::approver},
+    {"date", &TitleBlock::date},
+}};
+
+// A name from the file in a message: quoted, and cut where it is long (a
+// file may hold anything).
+std::string Named(const std::string& name) {
+    constexpr size_t kMaxCharacters = 40;
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        // Counts UTF-8 lead bytes, so a Chinese name is not cut inside a character.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++characters > kMaxCharacters) {
+            return "“" + name.substr(0, i) + "…”";
+        }
+    }
+    return "“" + name + "”";
+}
+
+// "（矩形截面偏心受压构件）": the caption of the calculator's window without its units.
+std::string CaptionOf(const std::string& calculator) {
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(calculator);
+    if (entry == nullptr) return {};
+    std::string caption = entry->dialogTemplate().caption;
+    caption = caption.substr(0, std::min(caption.find('('), caption.find("（")));
+    return caption.empty() ? std::string() : "（" + caption + "）";
+}
+
+// The name of a control in the file: its key, or its id where it has none.
+std::string FileKey(const ControlValue& value) {
+    return value.key.empty() ? std::to_string(value.id) : value.key;
+}
+
+Json InputValue(const ControlValue& value) {
+    switch (value.kind) {
+        case ControlKind::Edit:
+            return value.text;
+        case ControlKind::Combo: {
+            Json list = Json::object();
+            if (!value.entry.empty()) list["entry"] = value.entry;
+            list["text"] = value.text;
+            return list;
+        }
+        default:
+            return value.checked;
+    }
+}
+
+// An input of the file, its control known by key only; nullopt when its
+// value is none of a text, a state or a list's entry.
+std::optional<ControlValue> InputFrom(const std::string& key, const Json& value) {
+    ControlValue input;
+    input.key = key;
+    if (value.is_string()) {
+        input.kind = ControlKind::Edit;
+        input.text = value.get<std::string>();
+    } else if (value.is_boolean()) {
+        input.kind = ControlKind::Check;
+        input.checked = value.get<bool>();
+    } else if (value.is_object()) {
+        input.kind = ControlKind::Combo;
+        const auto entry = value.find("entry");
+        const auto text = value.find("text");
+        if ((entry != value.end() && !entry->is_string()) ||
+            (text != value.end() && !text->is_string()) ||
+            (entry == value.end() && text == value.end())) {
+            return std::nullopt;
+        }
+        if (entry != value.end()) input.entry = entry->get<std::string>();
+        if (text != value.end()) input.text = text->get<std::string>();
+    } else {
+        return std::nullopt;
+    }
+    return input;
+}
+
+std::optional<std::string> ReadTitleBlock(const Json& title, TitleBlock& block) {
+    if (!title.is_object()) return "算例文件的标题栏（title）格式不对";
+    for (const auto& [name, field] : kTitleFields) {
+        const auto value = title.find(name);
+        if (value == title.end()) continue;
+        if (!value->is_string()) {
+            return std::string("算例文件标题栏中的 ") + name + " 应为文字";
+        }
+        block.*field = value->get<std::string>();
+    }
+    return std::nullopt;
+}
+
+// --- applying ----------------------------------------------------------------
+
+bool IsResultBox(const ControlState& state) {
+    return state.kind() == ControlKind::Edit &&
+           (state.control->style & (forms::kDisabled | forms::kReadOnly)) != 0;
+}
+
+bool IsInput(const ControlState& state) {
+    switch (state.kind()) {
+        case ControlKind::Edit:
+            return !IsResultBox(state);
+        case ControlKind::Combo:
+        case ControlKind::Radio:
+        case ControlKind::Check:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The control a name of the file stands for: the control of that key, or
+// of that id where no control has the key (as the command line names them).
+const ControlState* ControlNamed(const forms::CDialog& dialog, const std::string& name) {
+    for (const ControlState& state : dialog.Controls()) {
+        if (state.id() != forms::IDC_STATIC && state.control->key == name) return &state;
+    }
+    if (name.empty() || name.size() > 6 ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return nullptr;
+    }
+    const ControlState* state = dialog.State(std::stoi(name));
+    return state != nullptr && state->id() != forms::IDC_STATIC ? state : nullptr;
+}
+
+bool KindFits(ControlKind inFile, ControlKind control) {
+    switch (inFile) {
+        case ControlKind::Edit:
+            return control == ControlKind::Edit || control == ControlKind::Combo;
+        case ControlKind::Combo:
+            return control == ControlKind::Combo;
+        case ControlKind::Check:
+            return control == ControlKind::Radio || control == ControlKind::Check;
+        default:
+            return false;
+    }
+}
+
+const char* ExpectedValue(ControlKind control) {
+    switch (control) {
+        case ControlKind::Edit:
+            return "应为文字";
+        case ControlKind::Combo:
+            return "应为列表的选项";
+        default:
+            return "应为 true 或 false";
+    }
+}
+
+std::unique_ptr<forms::CDialog> FreshDialog(const dialogs::CalculatorEntry& entry,
+                                            forms::DialogHost& host) {
+    std::unique_ptr<forms::CDialog> dialog = entry.create(&host);
+    dialog->Create();
+    return dialog;
+}
+
+size_t TemplateIndex(const forms::CDialog& dialog, int id) {
+    const auto& controls = dialog.Controls();
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [id](const ControlState& state) { return state.id() == id; });
+    return static_cast<size_t>(found - controls.begin());
+}
+
+void SortInTemplateOrder(const forms::CDialog& dialog, std::vector<ControlValue>& values) {
+    std::stable_sort(values.begin(), values.end(),
+                     [&](const ControlValue& a, const ControlValue& b) {
+                         return TemplateIndex(dialog, a.id) < TemplateIndex(dialog, b.id);
+                     });
+}
+
+// Each list's entry by key, the entry found from its text where the file
+// gives only that, as the lists read once the options of the case are set
+// (an option can fill a list) and the lists before it are chosen.
+std::optional<std::string> ResolveEntries(const dialogs::CalculatorEntry& entry,
+                                          std::vector<ControlValue>& controls) {
+    forms::SilentHost host;
+    std::unique_ptr<forms::CDialog> trial = FreshDialog(entry, host);
+    DialogState options;
+    for (const ControlValue& value : controls) {
+        if (value.kind == ControlKind::Radio || value.kind == ControlKind::Check) {
+            options.controls.push_back(value);
+        }
+    }
+    forms::ApplyState(*trial, options);  // whether it holds is judged on the whole case
+    for (ControlValue& value : controls) {
+        if (value.kind != ControlKind::Combo) continue;
+        // The key decides; a list given by its text alone (or by a key in
+        // place of the text) is found by it. A text that is no entry is
+        // refused even where the list has a typing field: the calculators
+        // read a list's entry, not a typed text.
+        int index = -1;
+        if (!value.entry.empty()) {
+            index = trial->FindKeyExact(value.id, value.entry);
+        } else {
+            index = trial->FindStringExact(value.id, value.text);
+            if (index < 0) index = trial->FindKeyExact(value.id, value.text);
+        }
+        if (index < 0) {
+            return "算例中 " + Named(value.key) + " 的选项 " +
+                   Named(value.entry.empty() ? value.text : value.entry) + " 不在列表中";
+        }
+        // An entry reworded since reads as it reads now.
+        value.entry = trial->GetItemKey(value.id, index);
+        value.text = trial->GetLBText(value.id, index);
+        trial->UserSelect(value.id, index);
+    }
+    return std::nullopt;
+}
+
+// The case's inputs as a state of the dialog's controls; otherwise the reason.
+std::variant<DialogState, std::string> ResolveState(const dialogs::CalculatorEntry& entry,
+                                                    const CaseFile& file) {
+    forms::SilentHost host;
+    const std::unique_ptr<forms::CDialog> probe = FreshDialog(entry, host);
+    DialogState state;
+    for (const ControlValue& input : file.state.controls) {
+        const ControlState* control = ControlNamed(*probe, input.key);
+        if (control != nullptr && IsResultBox(*control)) {
+            return "算例中的 " + Named(input.key) + " 是计算结果，不是输入";
+        }
+        if (control == nullptr || !IsInput(*control)) {
+            return "算例中的 " + Named(input.key) + " 不是本计算器的输入";
+        }
+        if (!KindFits(input.kind, control->kind())) {
+            return "算例中 " + Named(input.key) + " 的值" + ExpectedValue(control->kind());
+        }
+        const bool twice =
+            std::any_of(state.controls.begin(), state.controls.end(),
+                        [&](const ControlValue& v) { return v.id == control->id(); });
+        if (twice) return "算例中 " + Named(input.key) + " 出现了两次";
+        ControlValue value = input;
+        value.id = control->id();
+        value.kind = control->kind();
+        value.key = control->control->key;
+        state.controls.push_back(std::move(value));
+    }
+    for (const ControlValue& result : file.state.results) {
+        // Results are a hint only: one this version no longer shows is left out.
+        const ControlState* control = ControlNamed(*probe, result.key);
+        if (control == nullptr || !IsResultBox(*control)) continue;
+        const bool twice =
+            std::any_of(state.results.begin(), state.results.end(),
+                        [&](const ControlValue& v) { return v.id == control->id(); });
+        if (twice) continue;
+        ControlValue value = result;
+        value.id = control->id();
+        value.kind = ControlKind::Edit;
+        value.key = control->control->key;
+        state.results.push_back(std::move(value));
+    }
+    SortInTemplateOrder(*probe, state.controls);
+    SortInTemplateOrder(*probe, state.results);
+    if (auto failure = ResolveEntries(entry, state.controls)) return *failure;
+    return state;
+}
+
+// Why a dialog that took the state does not show it: the first input that
+// is not as the case has it.
+std::string NotTaken(const forms::CDialog& dialog, const DialogState& state) {
+    const DialogState shown = forms::CaptureState(dialog);
+    for (const ControlValue& value : state.controls) {
+        const auto found = std::find_if(shown.controls.begin(), shown.controls.end(),
+                                        [&](const ControlValue& v) { return v.id == value.id; });
+        const std::string name = Named(FileKey(value));
+        if (found == shown.controls.end()) {
+            return "本计算器不接受该算例：" + name + " 在算例的选项下不可输入";
+        }
+        if (*found != value) {
+            const std::string wanted =
+                value.kind == ControlKind::Radio || value.kind == ControlKind::Check
+                    ? (value.checked ? "选中" : "不选")
+                    : Named(value.text);
+            return "本计算器不接受该算例：" + name + " 不能设为 " + wanted;
+        }
+    }
+    return "本计算器不接受该算例的输入";
+}
+
+// The text of a case file; nullopt with the reason when it cannot be one.
+std::optional<std::string> ReadCaseText(const std::string& path, std::string& reason) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        reason = "无法读取算例文件：" + FileErrorText(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        reason = "无法读取算例文件：" + FileErrorText(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        reason = "无法读取算例文件：" + FileErrorText(EISDIR);
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "不是 Tavrin 算例文件";
+    } else {
+        char buffer[8192];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                reason = "无法读取算例文件：" + FileErrorText(errno);
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<size_t>(n));
+            if (text.size() > kMaxCaseFileSize) {
+                reason = "不是 Tavrin 算例文件：文件大于 1 MiB";
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (!reason.empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+CaseFile CaptureCase(const forms::CDialog& dialog, const std::string& calculatorName,
+                     const TitleBlock& titleBlock) {
     CaseFile file;
     file.calculator = calculatorName;
+    file.programVersion = kProgram;
+    file.codeEdition = kCodeEdition;
+    file.state = forms::CaptureState(dialog);
     file.titleBlock = titleBlock;
     return file;
 }
-std::string CaseToJson(const CaseFile&) { return "{}"; }
-std::variant<CaseFile, std::string> ParseCase(const std::string&) { return std::string("not a case"); }
-std::optional<std::string> SaveCase(const std::string&, const CaseFile&) { return std::string("not written"); }
-std::variant<CaseFile, std::string> LoadCase(const std::string&) { return std::string("not a case"); }
-std::optional<std::string> ApplyCase(forms::CDialog&, const std::string&, const CaseFile&) {
-    return std::string("not applied");
+
+std::string CaseToJson(const CaseFile& file) {
+    Json inputs = Json::object();
+    for (const ControlValue& value : file.state.controls)
+        inputs[FileKey(value)] = InputValue(value);
+    Json title = Json::object();
+    for (const auto& [name, field] : kTitleFields) title[name] = file.titleBlock.*field;
+    Json results = Json::object();
+    for (const ControlValue& value : file.state.results) results[FileKey(value)] = value.text;
+    Json json = Json::object();
+    json["format"] = kCaseFormat;
+    json["version"] = kCaseVersion;
+    json["calculator"] = file.calculator;
+    json["program"] = file.programVersion.empty() ? std::string(kProgram) : file.programVersion;
+    json["code"] = file.codeEdition.empty() ? std::string(kCodeEdition) : file.codeEdition;
+    json["inputs"] = std::move(inputs);
+    json["title"] = std::move(title);
+    json["results"] = std::move(results);
+    // A text that is not UTF-8 is written with replacement characters: it
+    // then no longer matches what the dialog shows, and applying the case
+    // says which input it is.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::variant<CaseFile, std::string> ParseCase(const std::string& text) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        return "不是 Tavrin 算例文件：内容不是有效的 JSON（第 " + std::to_string(error.byte) +
+               " 个字节处）";
+    }
+    if (!json.is_object()) return std::string("不是 Tavrin 算例文件");
+    const auto format = json.find("format");
+    if (format == json.end() || !format->is_string() || format->get<std::string>() != kCaseFormat) {
+        return std::string("不是 Tavrin 算例文件");
+    }
+    // A case without a version is one of the first: it reads as version 1.
+    if (const auto version = json.find("version"); version != json.end()) {
+        if (!version->is_number_integer() || version->get<long long>() < 1) {
+            return std::string("算例文件的格式版本（version）应为正整数");
+        }
+        if (version->get<long long>() > kCaseVersion) {
+            return "算例文件的格式版本为 " + std::to_string(version->get<long long>()) +
+                   "，本程序（" + kProgram + "）只能打开版本 " + std::to_string(kCaseVersion) +
+                   " 及以前的算例；请用较新的 Tavrin 打开";
+        }
+    }
+    CaseFile file;
+    const auto calculator = json.find("calculator");
+    if (calculator == json.end() || !calculator->is_string() ||
+        calculator->get<std::string>().empty()) {
+        return std::string("算例文件没有写明计算器（calculator）");
+    }
+    file.calculator = calculator->get<std::string>();
+    if (const auto program = json.find("program"); program != json.end()) {
+        if (!program->is_string()) return std::string("算例文件的程序版本（program）应为文字");
+        file.programVersion = program->get<std::string>();
+    }
+    if (const auto code = json.find("code"); code != json.end()) {
+        if (!code->is_string()) return std::string("算例文件的规范（code）应为文字");
+        file.codeEdition = code->get<std::string>();
+        if (file.codeEdition != kCodeEdition) {
+            return "该算例按 " + Named(file.codeEdition) + " 计算，本程序按 " + kCodeEdition +
+                   " 计算，不能打开";
+        }
+    }
+    const auto inputs = json.find("inputs");
+    if (inputs == json.end() || !inputs->is_object()) {
+        return std::string("算例文件没有输入（inputs）");
+    }
+    for (const auto& [key, value] : inputs->items()) {
+        if (key.empty()) return std::string("算例文件中有一项输入没有名称");
+        std::optional<ControlValue> input = InputFrom(key, value);
+        if (!input)
+            return "算例中 " + Named(key) + " 的值格式不对：应为文字、true/false 或列表的选项";
+        file.state.controls.push_back(std::move(*input));
+    }
+    if (const auto results = json.find("results"); results != json.end()) {
+        if (!results->is_object()) return std::string("算例文件的计算结果（results）格式不对");
+        for (const auto& [key, value] : results->items()) {
+            if (!value.is_string()) return "算例文件的计算结果 " + Named(key) + " 应为文字";
+            ControlValue result;
+            result.key = key;
+            result.text = value.get<std::string>();
+            file.state.results.push_back(std::move(result));
+        }
+    }
+    if (const auto title = json.find("title"); title != json.end()) {
+        if (auto failure = ReadTitleBlock(*title, file.titleBlock)) return *failure;
+    }
+    return file;
+}
+
+std::optional<std::string> SaveCase(const std::string& path, const CaseFile& file) {
+    return WriteFileAtomically(path, CaseToJson(file));
+}
+
+std::variant<CaseFile, std::string> LoadCase(const std::string& path) {
+    std::string reason;
+    const std::optional<std::string> text = ReadCaseText(path, reason);
+    if (!text) return reason;
+    return ParseCase(*text);
+}
+
+std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& calculatorName,
+                                     const CaseFile& file) {
+    if (file.calculator != calculatorName) {
+        return "这是计算器 " + Named(file.calculator) + CaptionOf(file.calculator) +
+               "的算例，不是 " + Named(calculatorName) + CaptionOf(calculatorName) + "的";
+    }
+    const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(calculatorName);
+    if (entry == nullptr) return "算例的计算器 " + Named(calculatorName) + " 不是本程序的计算器";
+    if (dialog.GetTemplate().id != entry->templateId) {
+        return "算例不是此对话框的：它属于计算器 " + Named(calculatorName);
+    }
+    std::variant<DialogState, std::string> resolved = ResolveState(*entry, file);
+    if (resolved.index() == 1) return std::get<1>(std::move(resolved));
+    const DialogState& state = std::get<0>(resolved);
+
+    // Tried first on a dialog of its own, so that one it would not take
+    // leaves the user's dialog as it was.
+    forms::SilentHost host;
+    const std::unique_ptr<forms::CDialog> trial = FreshDialog(*entry, host);
+    if (!forms::ApplyState(*trial, state)) return NotTaken(*trial, state);
+
+    if (!forms::RestoreDefaults(dialog, entry->create) || !forms::ApplyState(dialog, state)) {
+        return NotTaken(dialog, state);
+    }
+    return std::nullopt;
 }
 
 }  // namespace report

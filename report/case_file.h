@@ -2,7 +2,21 @@
 // A case (算例): what a user set in one calculator, in a small JSON file
 // (.tavrin) that reopens it: the calculator's name, the program's version,
 // the code edition, every input by key, and the report's title block.
+//   {"format": "tavrin-case", "version": 1, "calculator": "rect-ecc",
+//    "program": "Tavrin 1.0.0", "code": "JTG D62-2004",
+//    "inputs": {"N": "2645", "M": "500", "concrete": {"entry": "C30", "text": "C30"},
+//               "symmetric": false, "asymmetric": true, ...},
+//    "title": {"project": "", "member": "", "designer": "", "checker": "",
+//              "approver": "", "date": ""},
+//    "results": {"x": "0.470", ...}}
+// An input is named by its control's key (its id where it has none): an edit
+// box by its text, a list by its chosen entry's key and text (a list given
+// by its text alone is read too), a radio button or check box by its state.
+// The results are what the dialog showed; they are never applied, but they
+// tell which of two boxes of one quantity (a steel ratio and its bar count)
+// was typed last.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,11 +26,21 @@
 
 namespace report {
 
+inline constexpr char kCaseFormat[] = "tavrin-case";
+// Grows when a case of this program could be misread by an older one.
+inline constexpr int kCaseVersion = 1;
+inline constexpr char kCaseExtension[] = ".tavrin";
+// A case is a few kilobytes; a file larger than this is no case.
+inline constexpr std::size_t kMaxCaseFileSize = 1024 * 1024;
+
 struct CaseFile {
     std::string calculator;      // the command line's name ("rect-ecc")
     std::string programVersion;  // of the program that wrote it
     std::string codeEdition;     // "JTG D62-2004"
-    forms::DialogState state;    // the inputs
+    // The inputs. Read from a file, a control is known by its key only (id
+    // 0; kind Edit for a text, Check for a state, Combo for an entry), until
+    // ApplyCase finds it in the dialog.
+    forms::DialogState state;
     TitleBlock titleBlock;
 };
 
@@ -25,17 +49,22 @@ CaseFile CaptureCase(const forms::CDialog& dialog, const std::string& calculator
                      const TitleBlock& titleBlock);
 
 std::string CaseToJson(const CaseFile& file);
-// The case in a file's text; otherwise the reason it is none, for the user.
+// The case in a file's text; otherwise the reason it is none, for the user:
+// not JSON, not a case ("不是 Tavrin 算例文件"), of a newer format version or
+// another code edition, without its calculator, or with a part of the wrong
+// type. A case without a version is one of the first and is read.
 std::variant<CaseFile, std::string> ParseCase(const std::string& json);
 
 // Writes atomically; nullopt when written, otherwise the reason.
 std::optional<std::string> SaveCase(const std::string& path, const CaseFile& file);
 std::variant<CaseFile, std::string> LoadCase(const std::string& path);
 
-// Applies the case to the dialog of its calculator as a user would type it.
-// A case for another calculator, with a key the dialog has no control for,
-// a list entry the list has not, or inputs the dialog would not take is
-// refused with the reason, and the dialog is left unchanged.
+// Applies the case to the dialog of its calculator as a user would type it,
+// starting from the dialog's defaults: the results are those of typing the
+// inputs. A case for another calculator, with a key the dialog has no input
+// for, a list entry the list has not, or inputs the dialog would not take is
+// refused with the reason, and the dialog is left unchanged (the case is
+// tried on a dialog of its own first).
 std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& calculatorName,
                                      const CaseFile& file);
 

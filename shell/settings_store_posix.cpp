@@ -1,6 +1,5 @@
-// The settings folder of the XDG base directories, and files replaced by a
-// rename: the new contents go to a temporary file beside the old one, reach
-// the disk (fsync), and then take the old one's name in one step.
+// The settings folder of the XDG base directories; its files are replaced
+// whole (report/atomic_file.h), private to the user.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "report/atomic_file.h"
 #include "shell/settings_store.h"
 
 namespace shell {
@@ -32,17 +31,6 @@ bool MakeFolder(const fs::path& folder) {
     const fs::path parent = folder.parent_path();
     if (parent != folder && !MakeFolder(parent)) return false;
     return mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 bool IsPlainName(const std::string& fileName) {
@@ -95,24 +83,7 @@ bool WriteSettingsFile(const std::string& fileName, const std::string& contents)
     const std::string folder = SettingsFolder();
     if (folder.empty() || !IsPlainName(fileName) || !MakeFolder(folder)) return false;
     const fs::path path = fs::path(folder) / fileName;
-    std::string pattern = (fs::path(folder) / ("." + fileName + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
-    if (fd < 0) return false;
-    bool done = WriteAll(fd, contents) && fsync(fd) == 0;
-    done = close(fd) == 0 && done;
-    done = done && rename(name.data(), path.c_str()) == 0;
-    if (!done) {
-        unlink(name.data());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder's entry.
-    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    return !report::WriteFileAtomically(path.string(), contents, report::FileAccess::Private);
 }
 
 }  // namespace shell
