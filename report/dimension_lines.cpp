@@ -68,11 +68,15 @@ void VerticalDimension(SvgCanvas& canvas, double y1, double y2, double x, double
     const double levelBaseline = middle + 0.35 * kDimensionTextSize;
     switch (placement) {
         case VerticalText::Along:
+        case VerticalText::AlongAbove:
             if (TextWidth(text, kDimensionTextSize) + 1.0 <= y2 - y1) {
                 canvas.Text({x - kTextGap, middle}, text, kDimensionTextSize, TextAnchor::Middle, false);
-            } else {
+            } else if (placement == VerticalText::Along) {
                 // Below the lower end, still turned: it ends 1.6 mm under the tick.
                 canvas.Text({x - kTextGap, y2 + 1.6}, text, kDimensionTextSize, TextAnchor::End, false);
+            } else {
+                // Above the upper end, starting 1.6 mm over the tick.
+                canvas.Text({x - kTextGap, y1 - 1.6}, text, kDimensionTextSize, TextAnchor::Start, false);
             }
             break;
         case VerticalText::Right:

@@ -20,9 +20,10 @@ void HorizontalDimension(SvgCanvas& canvas, double x1, double x2, double y, doub
                          const std::string& text, bool overflowRight = true);
 
 enum class VerticalText {
-    Along,  // turned, left of the line (reading upwards); beyond the lower end when too long
-    Right,  // level, right of the line, at its middle
-    Left,   // level, left of the line, at its middle
+    Along,       // turned, left of the line (reading upwards); beyond the lower end when too long
+    AlongAbove,  // the same, beyond the upper end when too long
+    Right,       // level, right of the line, at its middle
+    Left,        // level, left of the line, at its middle
 };
 
 // A vertical dimension from y1 to y2 (paper, y1 above y2) on the line at x,

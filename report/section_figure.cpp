@@ -158,7 +158,7 @@ void DrawOutlineDimensions(SvgCanvas& canvas, const SectionOutline& o, const Pap
     if (flanged) {
         const double f = -p(o.flangeWidth / 2);
         VerticalDimension(canvas, top, p(0, o.h - o.flangeThickness).y, f - kFirstDimension, f, f,
-                          Size("h′f", o.flangeThickness), VerticalText::Along);
+                          Size("h′f", o.flangeThickness), VerticalText::AlongAbove);
         HorizontalDimension(canvas, f, -f, top - kFirstDimension, top, top, Size("b′f", o.flangeWidth));
     }
     if (o.shape == SectionShape::IBeam) {
