@@ -119,14 +119,20 @@ std::optional<Figure> BoxFlangeFigure(const BoxFlangeWidths& w, const std::strin
 
     // The widths: ρs·bi where it holds, ρf·bi in the middle region, bi at the other end.
     const double middle = cantilever ? (from - w.a) / 2 : (left + l - right) / 2;
-    VerticalDimension(canvas, Y(w.midWidth), web, X(middle), X(middle), X(middle), Metres("bmf", w.midWidth),
-                      VerticalText::Along);
+    // Inside the plan: along its line; when too long for it, above its end
+    // where the flange's edge leaves room, else level beside it.
+    const std::string midText = Metres("bmf", w.midWidth);
+    const double above = Y(w.midWidth) - 1.0;  // the room up to the flange's edge, less its line
+    const VerticalText midPlacement = FitsBetweenTicks(midText, web - Y(w.midWidth)) ? VerticalText::Along
+                                      : FitsBetweenTicks(midText, above)             ? VerticalText::AlongAbove
+                                                                                      : VerticalText::Right;
+    VerticalDimension(canvas, Y(w.midWidth), web, X(middle), X(middle), X(middle), midText, midPlacement);
     const bool supportOnLeft = simple || middleSpan;
     const double supportEnd = supportOnLeft ? X(0) - 6 : X(to) + 6;
     const double otherEnd = supportOnLeft ? X(to) + 6 : X(from) - 6;
     // At an end of the plan: the text along its line, or level outside it when too long.
     auto endDimension = [&](double top, double x, double from, const std::string& text, bool rightEnd) {
-        const bool fits = TextWidth(text, kDimensionTextSize) + 1.0 <= web - top;
+        const bool fits = FitsBetweenTicks(text, web - top);
         VerticalDimension(canvas, top, web, x, from, from, text,
                           fits ? VerticalText::Along : rightEnd ? VerticalText::Right : VerticalText::Left);
     };

@@ -13,6 +13,8 @@ constexpr double kGap = 1.0;        // between the object and its extension line
 constexpr double kOvershoot = 1.5;  // of an extension line beyond the dimension line
 constexpr double kTickHalf = 0.9;
 constexpr double kTextGap = 0.8;    // between the dimension line and its text
+// A text written between the ticks keeps clear of them.
+constexpr double kTextRoom = 2 * kTickHalf + 0.6;
 
 void Tick(SvgCanvas& canvas, double x, double y) {
     canvas.Line({x - kTickHalf, y + kTickHalf}, {x + kTickHalf, y - kTickHalf}, kTick);
@@ -34,6 +36,10 @@ void Extension(SvgCanvas& canvas, bool vertical, double fixed, double from, doub
 
 }  // namespace
 
+bool FitsBetweenTicks(const std::string& text, double span) {
+    return TextWidth(text, kDimensionTextSize) + kTextRoom <= span;
+}
+
 std::string MillimetreText(double mm) {
     const double tenths = std::round(mm * 10.0) / 10.0;
     return calc::Num(tenths);
@@ -46,8 +52,7 @@ void HorizontalDimension(SvgCanvas& canvas, double x1, double x2, double y, doub
     canvas.Line({x1, y}, {x2, y}, kThin);
     Tick(canvas, x1, y);
     Tick(canvas, x2, y);
-    const double width = TextWidth(text, kDimensionTextSize);
-    if (width + 1.0 <= x2 - x1) {
+    if (FitsBetweenTicks(text, x2 - x1)) {
         canvas.Text({(x1 + x2) / 2, y - kTextGap}, text, kDimensionTextSize, TextAnchor::Middle);
     } else if (overflowRight) {
         canvas.Text({x2 + 1.6, y - kTextGap}, text, kDimensionTextSize, TextAnchor::Start);
@@ -69,7 +74,7 @@ void VerticalDimension(SvgCanvas& canvas, double y1, double y2, double x, double
     switch (placement) {
         case VerticalText::Along:
         case VerticalText::AlongAbove:
-            if (TextWidth(text, kDimensionTextSize) + 1.0 <= y2 - y1) {
+            if (FitsBetweenTicks(text, y2 - y1)) {
                 canvas.Text({x - kTextGap, middle}, text, kDimensionTextSize, TextAnchor::Middle, false);
             } else if (placement == VerticalText::Along) {
                 // Below the lower end, still turned: it ends 1.6 mm under the tick.

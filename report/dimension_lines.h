@@ -31,6 +31,9 @@ enum class VerticalText {
 void VerticalDimension(SvgCanvas& canvas, double y1, double y2, double x, double from1, double from2,
                        const std::string& text, VerticalText placement);
 
+// Whether the text of a dimension fits between its ticks on a line of the span (mm).
+bool FitsBetweenTicks(const std::string& text, double span);
+
 // A size in mm as a drawing writes it: whole millimetres, or one decimal
 // when the size has one ("72.5").
 std::string MillimetreText(double mm);

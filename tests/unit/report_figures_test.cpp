@@ -361,6 +361,46 @@ Box TextBox(const XmlElement& text) {
     return {x - 0.8 * size, y - start - width, x + 0.2 * size, y - start};
 }
 
+// Whether the segment from a to b passes through the box (Liang–Barsky).
+bool Crosses(std::pair<double, double> a, std::pair<double, double> b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.first - box.left, box.right - a.first, a.second - box.top, box.bottom - a.second};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// The stroked straight segments of the drawing: lines, polylines, the
+// edges of polygons and of rects.
+std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> Segments(const XmlElement& svg) {
+    std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> segments;
+    for (const XmlElement& e : svg.children) {
+        if (!e.Has("stroke") || e.attributes.at("stroke") == "none") continue;
+        if (e.name == "line") {
+            segments.push_back({{e.Number("x1"), e.Number("y1")}, {e.Number("x2"), e.Number("y2")}});
+        } else if (e.name == "polyline" || e.name == "polygon") {
+            std::vector<std::pair<double, double>> points = Points(e);
+            if (e.name == "polygon") points.push_back(points.front());
+            for (size_t i = 0; i + 1 < points.size(); ++i) segments.push_back({points[i], points[i + 1]});
+        } else if (e.name == "rect") {
+            const double x = e.Number("x"), y = e.Number("y"), w = e.Number("width"), h = e.Number("height");
+            const std::vector<std::pair<double, double>> corners{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+            for (size_t i = 0; i + 1 < corners.size(); ++i) segments.push_back({corners[i], corners[i + 1]});
+        }
+    }
+    return segments;
+}
+
 void ExpectPortableSvg(const report::Figure& figure) {
     const XmlElement svg = ReadSvg(figure);
     ASSERT_EQ(svg.name, "svg");
@@ -403,6 +443,12 @@ void ExpectPortableSvg(const report::Figure& figure) {
             const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
             EXPECT_TRUE(apart) << texts[i]->text << " over " << texts[j]->text;
         }
+        // No line through a text (its box taken a little inside the estimate).
+        const Box inner{a.left + 0.2, a.top + 0.2, a.right - 0.2, a.bottom - 0.2};
+        for (const auto& [from, to] : Segments(svg)) {
+            EXPECT_FALSE(Crosses(from, to, inner)) << texts[i]->text << " crossed by a line from " << from.first
+                                                    << "," << from.second << " to " << to.first << "," << to.second;
+        }
     }
 }
 
@@ -423,6 +469,44 @@ TEST(ReportFigures, EachCalculatorsFiguresAsItOpens) {
         }
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_EQ(figures[0].caption.rfind(caption->second, 0), 0u) << figures[0].caption;
+        ExpectPortableSvg(figures[0]);
+    }
+}
+
+TEST(ReportFigures, FiguresOfOtherInputsStayLegible) {
+    struct Case {
+        const char* calculator;
+        std::vector<std::pair<const char*, const char*>> typed;  // a key alone: clicked
+    };
+    const std::vector<Case> cases{
+        {"flexural", {{"hf", "0"}}},
+        {"flexural", {{"bf", "6"}, {"b", "0.3"}}},  // a wide, thin flange at a small scale
+        {"flexural", {{"h", "2.4"}, {"as", "0.12"}}},
+        {"rect-ecc", {{"tee", nullptr}, {"hf", "0.12"}}},
+        {"tension", {{"axial", nullptr}}},
+        {"circ-ecc", {{"r", "0.5"}, {"n", "30"}}},
+        {"axial", {{"b", "0.3"}, {"h", "0.3"}}},
+        {"shear", {{"rect", nullptr}, {"b", "200"}, {"h", "300"}, {"as", "40"}, {"nl", "3"}}},
+        {"tbeam", {{"continuous", nullptr}, {"over-support", nullptr}, {"d", "1.8"}}},
+        {"tbeam", {{"outer", nullptr}, {"w", "0.3"}, {"hf", "0.1"}}},
+        {"box", {{"l", "60"}, {"b", "1.2"}}},
+        {"box", {{"cantilever", nullptr}, {"l", "6"}}},
+        {"box", {{"continuous", nullptr}, {"l", "8"}, {"b", "4"}}},
+    };
+    for (const Case& c : cases) {
+        OpenDialog open(c.calculator);
+        std::string what = c.calculator;
+        for (const auto& [key, text] : c.typed) {
+            if (text == nullptr) {
+                open.Click(key);
+            } else {
+                open.Type(key, text);
+            }
+            what += std::string(" ") + key + (text ? std::string("=") + text : "");
+        }
+        SCOPED_TRACE(what);
+        const std::vector<report::Figure> figures = FiguresOf(open, c.calculator);
+        ASSERT_EQ(figures.size(), 1u);
         ExpectPortableSvg(figures[0]);
     }
 }
