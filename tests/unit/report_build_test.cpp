@@ -3,6 +3,8 @@
 // the conclusions of the checks, and results that are the dialog's texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -21,6 +23,14 @@
 #include "report_steps_support.h"
 
 namespace {
+
+// Whether the box of a key holds a text the dialog's code wrote.
+bool WrittenByDialog(const forms::CDialog& dialog, const std::string& key) {
+    for (const forms::ControlState& state : dialog.Controls()) {
+        if (state.control->key == key) return state.writtenByDialog;
+    }
+    return false;
+}
 
 using report::Block;
 using report::Document;
@@ -501,6 +511,15 @@ TEST(ReportBuild, ResultsAreTheDialogsTextsInEveryCalculator) {
             for (const auto& [key, text] : shown) {
                 const auto result = lastResultOfKey.find(key);
                 if (result == lastResultOfKey.end()) continue;
+                if (!WrittenByDialog(*dialog, key)) {
+                    // A box that still shows the text it opened with (the slab
+                    // computes nothing until the first change): the same
+                    // number, in the format of the template's text.
+                    EXPECT_DOUBLE_EQ(std::strtod(result->second.c_str(), nullptr),
+                                     std::strtod(text.c_str(), nullptr))
+                        << key << ": " << result->second;
+                    continue;
+                }
                 EXPECT_EQ(result->second.substr(0, text.size()), text) << key;
                 EXPECT_TRUE(result->second.size() == text.size() ||
                             result->second[text.size()] == ' ' ||
