@@ -26,7 +26,47 @@ _locale_t CLocale() {
     static _locale_t locale = _create_locale(LC_NUMERIC, "C");
     return locale;
 }
-double StrtodC(const char* text, char** end) { return _strtod_l(text, end, CLocale()); }
+// msvcrt's strtod reads neither hexadecimal nor "inf" and "nan", which the
+// C99 strtod of glibc reads (and mingw's own C99 strtod follows the locale's
+// decimal point): strtod of the C locale is made of std::from_chars, which
+// knows no locale, so that a box reads the same number on both systems.
+double StrtodC(const char* text, char** end) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    const char* const last = p + std::strlen(p);
+    double value = 0;
+    std::from_chars_result read{text, std::errc::invalid_argument};
+    const bool hexadecimal = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
+    if (*p != '-' && *p != '+') {
+        if (hexadecimal && p[2] != '-' && p[2] != '+') {
+            read = std::from_chars(p + 2, last, value, std::chars_format::hex);
+        }
+        if (hexadecimal && read.ec == std::errc::invalid_argument) {
+            read = {p + 1, std::errc{}};  // "0x" without hexadecimal digits: the 0 alone
+            value = 0;
+        } else if (!hexadecimal) {
+            read = std::from_chars(p, last, value, std::chars_format::general);
+        }
+    }
+    if (read.ec == std::errc::invalid_argument) {
+        if (end != nullptr) *end = const_cast<char*>(text);
+        return 0;
+    }
+    if (read.ec == std::errc::result_out_of_range) {
+        // Beyond a double: ±HUGE_VAL, or 0 below its least magnitude, as strtod.
+        const char* exponent = p;
+        while (exponent < read.ptr && *exponent != (hexadecimal ? 'p' : 'e') &&
+               *exponent != (hexadecimal ? 'P' : 'E'))
+            ++exponent;
+        const bool tiny = exponent + 1 < read.ptr && exponent[1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+        errno = ERANGE;
+    }
+    if (end != nullptr) *end = const_cast<char*>(read.ptr);
+    return negative ? -value : value;
+}
 long long StrtollC(const char* text, char** end) { return _strtoi64_l(text, end, 10, CLocale()); }
 #else
 locale_t CLocale() {

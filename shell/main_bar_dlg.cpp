@@ -129,8 +129,14 @@ bool CMainBarDlg::OnInitDialog() {
     m_panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_panel->Bind(wxEVT_PAINT, &CMainBarDlg::OnPaintFrame, this);
 
-    // At the top right corner of the primary screen, above all windows.
+    // At the top right corner of the primary screen, above all windows. On
+    // Windows the corner of the work area: a task bar at the top or the
+    // right keeps its place.
+#if defined(__WXMSW__)
+    const wxRect screen = wxDisplay().GetClientArea();
+#else
     const wxRect screen = wxDisplay().GetGeometry();
+#endif
     m_nScreenWidth = screen.width;
     SetSize(screen.x + m_nScreenWidth - kRightOffset, screen.y, kStripWidth, kStripHeight);
     m_panel->SetSize(GetClientSize());

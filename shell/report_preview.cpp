@@ -71,8 +71,14 @@ std::vector<const report::Figure*> FiguresOf(const report::Document& document) {
 
 // The report's file types, Word first: the format a report is handed in.
 const std::vector<FileType>& ReportFileTypes() {
+#if defined(TAVRIN_REPORT_NO_PDF)
+    // A build without the PDF writer (Windows): 打印… prints to a PDF printer.
+    static const std::vector<FileType> types = {
+        {"Word 文档", "docx"}, {"网页", "html"}, {"Markdown", "md"}};
+#else
     static const std::vector<FileType> types = {
         {"Word 文档", "docx"}, {"网页", "html"}, {"PDF", "pdf"}, {"Markdown", "md"}};
+#endif
     return types;
 }
 

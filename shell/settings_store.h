@@ -16,6 +16,7 @@ inline constexpr std::size_t kMaxSettingsFileSize = 256 * 1024;
 // The program's settings folder: $XDG_CONFIG_HOME/tavrin, or
 // $HOME/.config/tavrin where XDG_CONFIG_HOME is unset, empty or relative.
 // Empty when there is no absolute home either (nothing is then kept).
+// On Windows: %APPDATA%\Tavrin (settings_store_windows.cpp).
 std::string SettingsFolder();
 
 // The contents of a file of the folder; nullopt when it is missing,

@@ -1,6 +1,10 @@
 #include "report/render/xml_text.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <glib.h>
+#endif
 
 namespace report::detail {
 
@@ -11,11 +15,27 @@ std::string ValidUtf8(std::string_view text) {
     for (const char c : text) {
         if (c != '\0') bytes += c;
     }
+#if defined(_WIN32)
+    // Windows has no glib: a round trip through UTF-16 puts U+FFFD for every
+    // sequence that is no UTF-8, as glib does.
+    if (bytes.empty()) return bytes;
+    const int length = static_cast<int>(bytes.size());
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0) > 0)
+        return bytes;
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
+    std::string result(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                                               nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), result.data(),
+                        static_cast<int>(result.size()), nullptr, nullptr);
+    return result;
+#else
     if (g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr)) return bytes;
     gchar* valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
     std::string result(valid);
     g_free(valid);
     return result;
+#endif
 }
 
 std::string EscapeXml(std::string_view text) {
