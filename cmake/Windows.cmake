@@ -10,3 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 target_compile_definitions(trelvan_core PUBLIC _WIN32_WINNT=0x0A00 WINVER=0x0A00 UNICODE _UNICODE)
 # windows.h without its min and max macros, which std::min and std::max need.
 target_compile_definitions(trelvan_core PUBLIC NOMINMAX)
+
+# tavrin_windows_shell(TARGET): a target that includes both wx (and so
+# windows.h) and the dialog model takes shell/msw_names.h first.
+function(tavrin_windows_shell target)
+  target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/shell/msw_names.h)
+endfunction()

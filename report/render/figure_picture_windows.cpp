@@ -60,24 +60,26 @@ bool PngEncoder(CLSID& clsid) {
 gp::Color ToColor(const SvgColour& colour) { return gp::Color(255, colour.red, colour.green, colour.blue); }
 
 // The first face of the list that the system has; a generic or missing one
-// falls to the Chinese faces of Windows, then to GDI+'s sans-serif.
+// falls to the Chinese faces of Windows, then to its Latin ones (GDI+'s own
+// generic family is not taken: wx's loader of gdiplus.dll lacks it).
 std::unique_ptr<gp::FontFamily> FamilyOf(const std::vector<std::string>& names) {
     std::vector<std::wstring> candidates;
     for (const std::string& name : names) {
         if (name != "sans-serif" && name != "serif") candidates.push_back(WidenUtf8(name));
     }
-    for (const wchar_t* fallback : {L"Microsoft YaHei", L"微软雅黑", L"SimSun", L"宋体"})
+    for (const wchar_t* fallback : {L"Microsoft YaHei", L"微软雅黑", L"SimSun", L"宋体", L"Segoe UI", L"Arial", L"Tahoma"})
         candidates.emplace_back(fallback);
     for (const std::wstring& name : candidates) {
         auto family = std::make_unique<gp::FontFamily>(name.c_str());
         if (family->GetLastStatus() == gp::Ok && family->IsStyleAvailable(gp::FontStyleRegular)) return family;
     }
-    return std::unique_ptr<gp::FontFamily>(gp::FontFamily::GenericSansSerif()->Clone());
+    return nullptr;
 }
 
 void DrawText(gp::Graphics& graphics, const SvgShape& shape) {
     if (shape.text.empty() || !(shape.fontSize > 0)) return;
     const std::unique_ptr<gp::FontFamily> family = FamilyOf(shape.fontFamilies);
+    if (!family) return;  // a Windows without any of those faces
     const gp::REAL size = static_cast<gp::REAL>(shape.fontSize);
     gp::Font font(family.get(), size, gp::FontStyleRegular, gp::UnitWorld);
     const std::wstring text = WidenUtf8(shape.text);
