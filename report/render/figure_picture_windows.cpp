@@ -59,6 +59,16 @@ bool PngEncoder(CLSID& clsid) {
 
 gp::Color ToColor(const SvgColour& colour) { return gp::Color(255, colour.red, colour.green, colour.blue); }
 
+// The drawing's units to the picture's pixels. Every coordinate, width and
+// size is scaled here rather than by a world transform: GDI+ implementations
+// differ in how a transform scales a pen (Wine's widens it several times).
+struct Scale {
+    double x = 1, y = 1;
+    gp::REAL X(double value) const { return static_cast<gp::REAL>(value * x); }
+    gp::REAL Y(double value) const { return static_cast<gp::REAL>(value * y); }
+    gp::REAL Length(double value) const { return static_cast<gp::REAL>(value * (x + y) / 2); }
+};
+
 // The first face of the list that the system has; a generic or missing one
 // falls to the Chinese faces of Windows, then to its Latin ones (GDI+'s own
 // generic family is not taken: wx's loader of gdiplus.dll lacks it).
@@ -76,12 +86,12 @@ std::unique_ptr<gp::FontFamily> FamilyOf(const std::vector<std::string>& names) 
     return nullptr;
 }
 
-void DrawText(gp::Graphics& graphics, const SvgShape& shape) {
+void DrawText(gp::Graphics& graphics, const SvgShape& shape, const Scale& scale) {
     if (shape.text.empty() || !(shape.fontSize > 0)) return;
     const std::unique_ptr<gp::FontFamily> family = FamilyOf(shape.fontFamilies);
     if (!family) return;  // a Windows without any of those faces
-    const gp::REAL size = static_cast<gp::REAL>(shape.fontSize);
-    gp::Font font(family.get(), size, gp::FontStyleRegular, gp::UnitWorld);
+    const gp::REAL size = scale.Length(shape.fontSize);
+    gp::Font font(family.get(), size, gp::FontStyleRegular, gp::UnitPixel);
     const std::wstring text = WidenUtf8(shape.text);
     gp::StringFormat format(gp::StringFormat::GenericTypographic());
     format.SetFormatFlags(format.GetFormatFlags() | gp::StringFormatFlagsMeasureTrailingSpaces);
@@ -94,7 +104,7 @@ void DrawText(gp::Graphics& graphics, const SvgShape& shape) {
     if (shape.anchor == SvgShape::Anchor::Middle) left = -bounds.Width / 2;
     if (shape.anchor == SvgShape::Anchor::End) left = -bounds.Width;
     const gp::GraphicsState state = graphics.Save();
-    graphics.TranslateTransform(static_cast<gp::REAL>(shape.numbers[0]), static_cast<gp::REAL>(shape.numbers[1]));
+    graphics.TranslateTransform(scale.X(shape.numbers[0]), scale.Y(shape.numbers[1]));
     if (shape.upwards) graphics.RotateTransform(-90);
     gp::SolidBrush brush(ToColor(shape.fill.value_or(SvgColour{})));
     graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, gp::PointF(left, -ascent), &format,
@@ -102,9 +112,9 @@ void DrawText(gp::Graphics& graphics, const SvgShape& shape) {
     graphics.Restore(state);
 }
 
-void DrawShape(gp::Graphics& graphics, const SvgShape& shape) {
+void DrawShape(gp::Graphics& graphics, const SvgShape& shape, const Scale& scale) {
     if (shape.kind == SvgShape::Kind::Text) {
-        if (shape.numbers.size() == 2) DrawText(graphics, shape);
+        if (shape.numbers.size() == 2) DrawText(graphics, shape, scale);
         return;
     }
     const std::vector<double>& n = shape.numbers;
@@ -112,9 +122,9 @@ void DrawShape(gp::Graphics& graphics, const SvgShape& shape) {
     switch (shape.kind) {
         case SvgShape::Kind::Rect: {
             if (n.size() != 4 || !(n[2] > 0) || !(n[3] > 0)) return;
-            const auto x = static_cast<gp::REAL>(n[0]), y = static_cast<gp::REAL>(n[1]);
-            const auto w = static_cast<gp::REAL>(n[2]), h = static_cast<gp::REAL>(n[3]);
-            const auto r = static_cast<gp::REAL>(std::min({shape.cornerRadius, n[2] / 2, n[3] / 2}));
+            const gp::REAL x = scale.X(n[0]), y = scale.Y(n[1]);
+            const gp::REAL w = scale.X(n[2]), h = scale.Y(n[3]);
+            const gp::REAL r = scale.Length(std::min({shape.cornerRadius, n[2] / 2, n[3] / 2}));
             if (r > 0) {
                 path.AddArc(x, y, 2 * r, 2 * r, 180, 90);
                 path.AddArc(x + w - 2 * r, y, 2 * r, 2 * r, 270, 90);
@@ -128,20 +138,18 @@ void DrawShape(gp::Graphics& graphics, const SvgShape& shape) {
         }
         case SvgShape::Kind::Line:
             if (n.size() != 4) return;
-            path.AddLine(static_cast<gp::REAL>(n[0]), static_cast<gp::REAL>(n[1]), static_cast<gp::REAL>(n[2]),
-                         static_cast<gp::REAL>(n[3]));
+            path.AddLine(scale.X(n[0]), scale.Y(n[1]), scale.X(n[2]), scale.Y(n[3]));
             break;
         case SvgShape::Kind::Circle:
             if (n.size() != 3 || !(n[2] > 0)) return;
-            path.AddEllipse(static_cast<gp::REAL>(n[0] - n[2]), static_cast<gp::REAL>(n[1] - n[2]),
-                            static_cast<gp::REAL>(2 * n[2]), static_cast<gp::REAL>(2 * n[2]));
+            path.AddEllipse(scale.X(n[0] - n[2]), scale.Y(n[1] - n[2]), scale.X(2 * n[2]), scale.Y(2 * n[2]));
             break;
         case SvgShape::Kind::Polyline:
         case SvgShape::Kind::Polygon: {
             if (n.size() < 4) return;
             std::vector<gp::PointF> points;
             for (size_t i = 0; i + 1 < n.size(); i += 2)
-                points.emplace_back(static_cast<gp::REAL>(n[i]), static_cast<gp::REAL>(n[i + 1]));
+                points.emplace_back(scale.X(n[i]), scale.Y(n[i + 1]));
             path.AddLines(points.data(), static_cast<INT>(points.size()));
             if (shape.kind == SvgShape::Kind::Polygon) path.CloseFigure();
             break;
@@ -155,7 +163,7 @@ void DrawShape(gp::Graphics& graphics, const SvgShape& shape) {
         graphics.FillPath(&brush, &path);
     }
     if (shape.stroke && shape.strokeWidth > 0) {
-        gp::Pen pen(ToColor(*shape.stroke), static_cast<gp::REAL>(shape.strokeWidth));
+        gp::Pen pen(ToColor(*shape.stroke), scale.Length(shape.strokeWidth));
         pen.SetLineJoin(shape.kind == SvgShape::Kind::Polyline || shape.kind == SvgShape::Kind::Polygon
                             ? gp::LineJoinRound
                             : gp::LineJoinMiter);
@@ -231,9 +239,8 @@ std::optional<std::string> FigurePicture(const Figure& figure, double pixelsPerM
         // White behind the drawing: a transparent picture turns black in some viewers.
         graphics.Clear(gp::Color(255, 255, 255, 255));
         // The viewBox stretched over the picture, as librsvg sets a document.
-        graphics.ScaleTransform(static_cast<gp::REAL>(pixelsWide / drawing->viewWidth),
-                                static_cast<gp::REAL>(pixelsHigh / drawing->viewHeight));
-        for (const SvgShape& shape : drawing->shapes) DrawShape(graphics, shape);
+        const Scale scale{pixelsWide / drawing->viewWidth, pixelsHigh / drawing->viewHeight};
+        for (const SvgShape& shape : drawing->shapes) DrawShape(graphics, shape, scale);
     }
     return EncodePng(bitmap, png);
 }
