@@ -5,8 +5,8 @@
 ; It installs the programs' folder for all users (Program Files, as an
 ; administrator) or for the signed-in user alone (%LOCALAPPDATA%\Programs),
 ; chosen on its first page or with /AllUsers or /CurrentUser; adds a
-; Start-menu entry, a desktop shortcut where chosen, and an uninstaller
-; listed in Windows' installed programs. Silent with /S.
+; Start-menu entry, a desktop shortcut where chosen (or with /Desktop), and
+; an uninstaller listed in Windows' installed programs. Silent with /S.
 ; A 64-bit installer (as the programs are): it runs where they run, and
 ; under Wine without 32-bit support.
 Target amd64-unicode
@@ -63,10 +63,7 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
-Function .onInit
-  SetRegView 64
-  !insertmacro MULTIUSER_INIT
-FunctionEnd
+
 
 Function un.onInit
   SetRegView 64
@@ -104,9 +101,22 @@ Section "Tavrin（必需）" SectionProgram
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
-Section "桌面快捷方式" SectionDesktop
+; Off unless chosen.
+Section /o "桌面快捷方式" SectionDesktop
   CreateShortcut "$DESKTOP\Tavrin.lnk" "$INSTDIR\tavrin.exe" "" "$INSTDIR\tavrin.exe" 0
 SectionEnd
+
+Function .onInit
+  SetRegView 64
+  !insertmacro MULTIUSER_INIT
+  ; /Desktop chooses the desktop shortcut (for a silent installation).
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/Desktop" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SectionDesktop} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "工具条、命令行计算器 trelvan-calc 和开始菜单项。"
