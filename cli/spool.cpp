@@ -5,7 +5,11 @@
 #include <cstring>
 #include <ostream>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -14,7 +18,29 @@ namespace {
 
 std::FILE* OpenUnnamedTemporaryFile() {
 #if defined(_WIN32)
-    return std::tmpfile();
+    // msvcrt's tmpfile creates its file in the root of the current drive,
+    // where a user without administrator rights may not write: the file
+    // goes to the user's temporary folder (%TMP%), and Windows deletes it
+    // when it is closed, also when the program dies.
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return nullptr;
+    wchar_t path[MAX_PATH + 1];
+    if (GetTempFileNameW(folder, L"tvc", 0, path) == 0) return nullptr;
+    const HANDLE handle = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        DeleteFileW(path);
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "w+b");
+    if (file == nullptr) _close(fd);
+    return file;
 #else
     // std::tmpfile ignores TMPDIR; a batch may be run where only TMPDIR has room.
     const char* directory = std::getenv("TMPDIR");
