@@ -137,7 +137,8 @@ NmChartWindow::NmChartWindow(wxWindow* owner, const std::string& caption)
     SetClientSize(FromDIP(wxSize(780, 580)));
 
     // Beside the calculator where the screen has room, else over its middle.
-    const wxRect screen = wxDisplay(owner != nullptr ? wxDisplay::GetFromWindow(owner) : 0).GetClientArea();
+    const int display = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+    const wxRect screen = wxDisplay(display != wxNOT_FOUND ? display : 0).GetClientArea();
     const wxRect ownerRect = owner != nullptr ? owner->GetScreenRect() : screen;
     const wxPoint besideOwner(ownerRect.GetRight() + FromDIP(8), ownerRect.GetTop());
     if (screen.Contains(wxRect(besideOwner, GetSize()))) {
