@@ -122,17 +122,25 @@ struct EndsCase {
     const char* name;
     RectSection section;
     RectSteel steel;
+    const char* clause;
 };
 
 TEST(SectionCapacity, EndsOfTheRectangularCurves) {
     const EndsCase cases[] = {
-        {"rectangle, As > A′s", Rectangle(0.4, 0.6), {0.004, 0.05, 0.001, 0.04}},
-        {"rectangle, A′s > As", Rectangle(0.4, 0.6), {0.001, 0.06, 0.003, 0.05}},
-        {"T", {0.3, 0.8, 1.2, 0.12, 0.3, 0}, {0.003, 0.06, 0.001, 0.04}},
-        {"I", {0.2, 1.0, 0.8, 0.15, 0.5, 0.2}, {0.002, 0.07, 0.002, 0.05}},
+        {"rectangle, As > A′s",
+         Rectangle(0.4, 0.6),
+         {0.004, 0.05, 0.001, 0.04},
+         "JTG D62-2004 5.3.5"},
+        {"rectangle, A′s > As",
+         Rectangle(0.4, 0.6),
+         {0.001, 0.06, 0.003, 0.05},
+         "JTG D62-2004 5.3.5"},
+        {"T", {0.3, 0.8, 1.2, 0.12, 0.3, 0}, {0.003, 0.06, 0.001, 0.04}, "JTG D62-2004 5.3.6"},
+        {"I", {0.2, 1.0, 0.8, 0.15, 0.5, 0.2}, {0.002, 0.07, 0.002, 0.05}, "JTG D62-2004 5.3.6"},
         {"rectangle as the calculator gives it",
          {0.4, 0.6, 0.4, 0.6, 0.4, 0},
-         {0.003, 0.05, 0.001, 0.05}},
+         {0.003, 0.05, 0.001, 0.05},
+         "JTG D62-2004 5.3.5"},
     };
     const SectionMaterials materials = C30Hrb335();
     for (const EndsCase& c : cases) {
@@ -155,6 +163,7 @@ TEST(SectionCapacity, EndsOfTheRectangularCurves) {
             }
             return false;
         };
+        EXPECT_EQ(curve.clause, c.clause);
         EXPECT_TRUE(on(curve.pureTension));
         EXPECT_TRUE(on(curve.pureCompression));
         EXPECT_LE(curve.points.front().Mu, 1e-9);
@@ -188,7 +197,7 @@ TEST(SectionCapacity, EndsOfTheCircularCurve) {
     EXPECT_DOUBLE_EQ(curve.points[1].x, calc::kCircularXiMin);
     EXPECT_DOUBLE_EQ(curve.points[curve.points.size() - 2].x, calc::kCircularXiMax);
     EXPECT_TRUE(std::isnan(curve.balanced.Nu));
-    EXPECT_EQ(curve.clause, "JTG D62-2004 5.3.8");
+    EXPECT_EQ(curve.clause, "JTG D62-2004 5.3.9");
     EXPECT_EQ(curve.pureBending.Nu, 0);
     EXPECT_GT(curve.pureBending.Mu, 0);
 }
