@@ -22,6 +22,16 @@ struct Column {
     double xib = 0.53;
 };
 
+// A point of the curve at block height x, its parameter the same.
+inline calc::CapacityPoint Point(double x, double Nu, double Mu) {
+    calc::CapacityPoint point;
+    point.t = x;
+    point.x = x;
+    point.Nu = Nu;
+    point.Mu = Mu;
+    return point;
+}
+
 // The capacity (kN, kN·m about mid-height) at a block height x (m).
 inline calc::CapacityPoint CapacityAt(const Column& c, double x) {
     const double h0 = c.h - c.as;
@@ -33,15 +43,15 @@ inline calc::CapacityPoint CapacityAt(const Column& c, double x) {
     const double Nu = concrete + sigmaSPrime * c.AsPrime - sigmaS * c.As;
     const double Mu = concrete * (c.h / 2 - block / 2) + sigmaSPrime * c.AsPrime * (c.h / 2 - c.asPrime) +
                       sigmaS * c.As * (c.h / 2 - c.as);
-    return {x, Nu * 1000, Mu * 1000};
+    return Point(x, Nu * 1000, Mu * 1000);
 }
 
 inline calc::InteractionCurve Curve(const Column& c = {}, double phi = 0.95) {
     calc::InteractionCurve curve;
     for (int i = 1; i <= 60; ++i) curve.points.push_back(CapacityAt(c, c.h * 1.25 * i / 60));
-    curve.pureTension = {0, -(c.As + c.AsPrime) * c.fsd * 1000,
-                         (c.As * (c.h / 2 - c.as) - c.AsPrime * (c.h / 2 - c.asPrime)) * c.fsd * 1000};
-    curve.pureCompression = {c.h, (c.fcd * c.b * c.h + c.fsdPrime * (c.As + c.AsPrime)) * 1000, 0};
+    curve.pureTension = Point(0, -(c.As + c.AsPrime) * c.fsd * 1000,
+                              (c.As * (c.h / 2 - c.as) - c.AsPrime * (c.h / 2 - c.asPrime)) * c.fsd * 1000);
+    curve.pureCompression = Point(c.h, (c.fcd * c.b * c.h + c.fsdPrime * (c.As + c.AsPrime)) * 1000, 0);
     curve.balanced = CapacityAt(c, c.xib * (c.h - c.as));
     // Pure bending: N = 0, by halving the interval of x.
     double low = 1e-4, high = c.h;
