@@ -1,5 +1,5 @@
 // The capacity of a circular section with a ring of bars (JTG D62-2004
-// 5.3.8) and its interaction curve.
+// 5.3.9) and its interaction curve.
 #include <cmath>
 
 #include "calc/capacity_curve.h"
@@ -69,7 +69,7 @@ CapacityPoint CircCapacityAt(const CircSection& section, const SectionMaterials&
 InteractionCurve CircInteractionCurve(const CircSection& section, const SectionMaterials& materials,
                                       double phi) {
     InteractionCurve curve;
-    curve.clause = "JTG D62-2004 5.3.8";
+    curve.clause = "JTG D62-2004 5.3.9";
     const double r = section.r;
     const double area = kPi * r * r;
     const CapacityPoint tension{0.0, 0.0, -kKiloNewton * materials.fsd * section.As, 0.0};

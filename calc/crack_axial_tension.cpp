@@ -12,15 +12,23 @@ CAxialTensionCrack::CAxialTensionCrack() {
 void CAxialTensionCrack::CalcLongTermFactor() {
     C2 = 1.0 + 0.5 * Nl / Ns;
     if (steps) {
-        steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s", Substitute("1 + 0.5×$/$", {Nl, Ns}), C2,
-                                  "", kCrackWidthClause));
+        OffPath([=] {
+            steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s",
+                                      Substitute("1 + 0.5×$/$", {Nl, Ns}), C2, "",
+                                      kCrackWidthClause));
+        });
     }
 }
 
 void CAxialTensionCrack::CalcReinfRatio() {
     // Half the steel belongs to each face.
-    SetReinfRatio(0.5 * As / (bRho * h), "0.5A_s/(b_ρh)",
-                  steps ? Substitute("0.5×$/($×$)", {As, bRho, h}) : std::string());
+    const double ratio = 0.5 * As / (bRho * h);
+    rho = ClampCrackRatio(ratio);
+    if (steps) {
+        OffPath([=] {
+            RecordReinfRatio(ratio, "0.5A_s/(b_ρh)", Substitute("0.5×$/($×$)", {As, bRho, h}));
+        });
+    }
 }
 
 void CAxialTensionCrack::Calculate() {

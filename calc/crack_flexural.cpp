@@ -15,8 +15,11 @@ CFlexuralCrack::CFlexuralCrack() {
 void CFlexuralCrack::CalcLongTermFactor() {
     C2 = 1.0 + 0.5 * Ml / Ms;
     if (steps) {
-        steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s", Substitute("1 + 0.5×$/$", {Ml, Ms}), C2,
-                                  "", kCrackWidthClause));
+        OffPath([=] {
+            steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s",
+                                      Substitute("1 + 0.5×$/$", {Ml, Ms}), C2, "",
+                                      kCrackWidthClause));
+        });
     }
 }
 

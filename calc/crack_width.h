@@ -68,10 +68,10 @@ protected:
     // step of W = 0 with the notice, or the notice alone when no width is
     // left to show).
     void EndWithout(CrackCheck outcome);
-    // ρ of the crack formula from the ratio its formula gives, within the
-    // limits; records the ratio and, where a limit governs, the value taken.
-    void SetReinfRatio(double ratio, const char* formula, const std::string& substituted);
-    // Records C1 as SelectBarSurface set it, under the clause of the formula.
+    // While recording: the ratio its formula gives and, where a limit
+    // governs (ClampCrackRatio), the value taken as ρ.
+    void RecordReinfRatio(double ratio, const char* formula, const std::string& substituted) const;
+    // While recording: C1 as SelectBarSurface set it, under the clause of the formula.
     void RecordBarSurface(const char* clause) const;
 };
 

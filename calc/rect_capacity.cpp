@@ -1,5 +1,5 @@
 // The capacity of a rectangular, T or I section (JTG D62-2004 5.3.4–5.3.6,
-// 5.4) and its interaction curve.
+// 5.4.2) and its interaction curve.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -100,7 +100,10 @@ CapacityPoint RectCapacityAt(const RectSection& section, const RectSteel& steel,
 InteractionCurve RectInteractionCurve(const RectSection& section, const RectSteel& steel,
                                       const SectionMaterials& materials, double phi) {
     InteractionCurve curve;
-    curve.clause = "JTG D62-2004 5.3.5";
+    const bool flanged =
+        (section.bfPrime != section.b && section.hfPrime > 0 && section.hfPrime < section.h) ||
+        (section.bf != section.b && section.hf > 0);
+    curve.clause = flanged ? "JTG D62-2004 5.3.6" : "JTG D62-2004 5.3.5";
     const double h = section.h;
     const double h0 = h - steel.as;
     const double fsd = materials.fsd;
@@ -128,7 +131,7 @@ InteractionCurve RectInteractionCurve(const RectSection& section, const RectStee
         return RectCapacityAt(section, withoutCompSteel, materials, x);
     };
     // Below x = 2·a′s the compression steel counts only by the moments about
-    // it (5.3.6) or not at all: a rule of large eccentricity, so it ends at
+    // it (5.3.5) or not at all: a rule of large eccentricity, so it ends at
     // ξb·h0 where 2·a′s lies beyond (a shallow section). Without a ξb of the
     // code, where the strain gives As its fsd.
     const double xLarge =
@@ -157,7 +160,7 @@ InteractionCurve RectInteractionCurve(const RectSection& section, const RectStee
 
     std::vector<CurvePiece> pieces;
     // Near pure tension with As > A′s the branch lies at M > 0: the moments
-    // about As (A′s at fsd, As less stressed) bring it to M = 0 (5.4).
+    // about As (A′s at fsd, As less stressed) bring it to M = 0 (5.4.2).
     const double leverAs = h / 2 - steel.as;
     if (tension.Mu > 0 && leverAs > 0) {
         CapacityPoint start = tension;

@@ -73,7 +73,7 @@ inline constexpr double kNoCapacity = std::numeric_limits<double>::quiet_NaN();
 // top (M ≥ 0 for a symmetric section), from the tension end to the
 // compression end. Where an axial end of the branch lies at M > 0 (As ≠ A′s,
 // a T section) the code's moments about one layer of steel carry the curve
-// on to M = 0 (5.3.5 about A′s beyond pure compression, 5.4 about As before
+// on to M = 0 (5.3.5 about A′s beyond pure compression, 5.4.2 about As before
 // pure tension); an end at M < 0 stays where it is, the curve crossing M = 0
 // before it. So every ray of M ≥ 0 meets the curve.
 struct InteractionCurve {
@@ -91,7 +91,8 @@ struct InteractionCurve {
     // apply it: it is the check of the axial member, drawn beside the curve.
     double axialCap = kNoCapacity;
     // Where the code states the capacity: "JTG D62-2004 5.3.5" for a
-    // rectangular, T or I section, "JTG D62-2004 5.3.8" for a circle.
+    // rectangle, "JTG D62-2004 5.3.6" for a section with a flange (T, I),
+    // "JTG D62-2004 5.3.9" for a circle.
     std::string clause;
     // The point of the curve at t, from points.front().t to points.back().t;
     // continuous. Empty for a curve that holds its points only (then the
@@ -106,7 +107,7 @@ CapacityPoint RectCapacityAt(const RectSection& section, const RectSteel& steel,
                              const SectionMaterials& materials, double x);
 // The curve of the section by the code's rules: both layers by strain from
 // x = 2·a′s on; below it the larger of the section without A′s (x from 0 to
-// 2·a′s) and the moments about A′s (5.3.6), the straight pieces from pure
+// 2·a′s) and the moments about A′s (5.3.5), the straight pieces from pure
 // tension to the section without A′s at x = 0 and from it at x = 2·a′s to
 // the section with A′s there. The rule of 2·a′s is one of large
 // eccentricity: where 2·a′s lies beyond ξb·h0 (a shallow section) it ends at
@@ -116,7 +117,7 @@ InteractionCurve RectInteractionCurve(const RectSection& section, const RectStee
 
 // The coefficients of the circular section at a relative compression-zone
 // height ξ, for a ring of bars at g·r (g = (r − as)/r): Nu = A·r²·fcd +
-// C·ρ·r²·f′sd, Mu = B·r³·fcd + D·ρ·g·r³·f′sd (JTG D62-2004 5.3.8).
+// C·ρ·r²·f′sd, Mu = B·r³·fcd + D·ρ·g·r³·f′sd (JTG D62-2004 5.3.9).
 struct CircularCoefficients {
     double A = 0;
     double B = 0;

@@ -297,11 +297,15 @@ void AddSteps(const forms::CDialog& dialog, const std::vector<calc::Step>& steps
               std::vector<Block>& blocks) {
     for (const calc::Step& step : steps) {
         const std::string clause = ClauseNumber(step.clause);
+        // A value taken from a table reads with what it was taken for on its
+        // own line ("f_{cd} = 13.8 MPa（C30）"), not with a line of its own.
+        const bool noteBesideValue = step.HasValue() && step.formula.empty() && !step.note.empty();
         if (step.HasValue()) {
-            blocks.push_back(Formula{step.symbol, step.formula, step.substituted,
-                                     StepResult(dialog, step), clause});
+            std::string result = StepResult(dialog, step);
+            if (noteBesideValue) result += "（" + step.note + "）";
+            blocks.push_back(Formula{step.symbol, step.formula, step.substituted, result, clause});
         }
-        if (!step.note.empty()) {
+        if (!step.note.empty() && !noteBesideValue) {
             // A branch without a value of its own names its clause itself.
             const bool namesClause = !step.HasValue() && !clause.empty();
             blocks.push_back(Paragraph{

@@ -18,6 +18,7 @@
 #include "calc/circ_ecc_design.h"
 #include "calc/flexural_design.h"
 #include "calc/rect_ecc_design.h"
+#include "calc/tension_design.h"
 
 namespace {
 
@@ -121,17 +122,25 @@ struct EndsCase {
     const char* name;
     RectSection section;
     RectSteel steel;
+    const char* clause;
 };
 
 TEST(SectionCapacity, EndsOfTheRectangularCurves) {
     const EndsCase cases[] = {
-        {"rectangle, As > A′s", Rectangle(0.4, 0.6), {0.004, 0.05, 0.001, 0.04}},
-        {"rectangle, A′s > As", Rectangle(0.4, 0.6), {0.001, 0.06, 0.003, 0.05}},
-        {"T", {0.3, 0.8, 1.2, 0.12, 0.3, 0}, {0.003, 0.06, 0.001, 0.04}},
-        {"I", {0.2, 1.0, 0.8, 0.15, 0.5, 0.2}, {0.002, 0.07, 0.002, 0.05}},
+        {"rectangle, As > A′s",
+         Rectangle(0.4, 0.6),
+         {0.004, 0.05, 0.001, 0.04},
+         "JTG D62-2004 5.3.5"},
+        {"rectangle, A′s > As",
+         Rectangle(0.4, 0.6),
+         {0.001, 0.06, 0.003, 0.05},
+         "JTG D62-2004 5.3.5"},
+        {"T", {0.3, 0.8, 1.2, 0.12, 0.3, 0}, {0.003, 0.06, 0.001, 0.04}, "JTG D62-2004 5.3.6"},
+        {"I", {0.2, 1.0, 0.8, 0.15, 0.5, 0.2}, {0.002, 0.07, 0.002, 0.05}, "JTG D62-2004 5.3.6"},
         {"rectangle as the calculator gives it",
          {0.4, 0.6, 0.4, 0.6, 0.4, 0},
-         {0.003, 0.05, 0.001, 0.05}},
+         {0.003, 0.05, 0.001, 0.05},
+         "JTG D62-2004 5.3.5"},
     };
     const SectionMaterials materials = C30Hrb335();
     for (const EndsCase& c : cases) {
@@ -154,6 +163,7 @@ TEST(SectionCapacity, EndsOfTheRectangularCurves) {
             }
             return false;
         };
+        EXPECT_EQ(curve.clause, c.clause);
         EXPECT_TRUE(on(curve.pureTension));
         EXPECT_TRUE(on(curve.pureCompression));
         EXPECT_LE(curve.points.front().Mu, 1e-9);
@@ -187,7 +197,7 @@ TEST(SectionCapacity, EndsOfTheCircularCurve) {
     EXPECT_DOUBLE_EQ(curve.points[1].x, calc::kCircularXiMin);
     EXPECT_DOUBLE_EQ(curve.points[curve.points.size() - 2].x, calc::kCircularXiMax);
     EXPECT_TRUE(std::isnan(curve.balanced.Nu));
-    EXPECT_EQ(curve.clause, "JTG D62-2004 5.3.8");
+    EXPECT_EQ(curve.clause, "JTG D62-2004 5.3.9");
     EXPECT_EQ(curve.pureBending.Nu, 0);
     EXPECT_GT(curve.pureBending.Mu, 0);
 }
@@ -569,6 +579,60 @@ INSTANTIATE_TEST_SUITE_P(Designs, RectRoundTrip,
                          [](const ::testing::TestParamInfo<RoundTripCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Tension members on the tension side of the same curve: the asymmetric
+// designs solve its equations (small eccentricity: both layers at fsd, the
+// pure-tension point); a minimum, the symmetric larger side or the moments
+// about A′s below 2·a′s leave them inside.
+TEST(SectionCapacity, TensionDesignLiesOnItsCurve) {
+    std::mt19937_64 random(20260303);
+    const auto uniform = [&random](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    int onCurve = 0;
+    for (int i = 0; i < 400; ++i) {
+        calc::CTensionDesign design;
+        design.h = uniform(0.3, 1.5);
+        design.b = uniform(0.25, 0.8);
+        design.as = uniform(0.03, 0.08);
+        design.asc = uniform(0.03, 0.08);
+        design.concrete = kConcretes[std::uniform_int_distribution<int>(0, 6)(random)];
+        design.steel = kSteels[std::uniform_int_distribution<int>(0, 2)(random)];
+        design.dt = 25;
+        design.dc = 22;
+        design.gamma0 = 1.1;
+        design.kind = calc::CTensionDesign::kEccentric;
+        design.arrangement = 1 + i % 2;
+        design.givenAsc = calc::CTensionDesign::kAscDesigned;
+        design.Nd = uniform(0.05, 1.0) * design.b * design.h * 5000;
+        design.Md = design.Nd * design.h * std::pow(10.0, uniform(-1.7, 1.0));
+        design.Design();
+        ASSERT_TRUE(design.hasResult);
+        const SectionMaterials materials{design.fcd, design.fsd, design.fsdc, 2e5,
+                                         0.0033,     0.8,        design.xib};
+        const InteractionCurve curve = calc::RectInteractionCurve(
+            Rectangle(design.b, design.h), {design.As, design.as, design.Asc, design.asc},
+            materials, 0);
+        const double N = -design.gamma0 * design.Nd;
+        const double M = design.gamma0 * design.Md;
+        const auto capacity = calc::CapacityOnRay(curve, N, M);
+        ASSERT_TRUE(capacity) << "case " << i;
+        const double ratio = capacity->Nu / N;
+        SCOPED_TRACE(::testing::Message() << "case " << i << " type " << design.type << " Nd "
+                                          << design.Nd << " Md " << design.Md << " h " << design.h);
+        const bool exact = design.arrangement == calc::CTensionDesign::kAsymmetric &&
+                           !design.asAtMinimum && !design.ascAtMinimum &&
+                           !(design.x < 2 * design.asc);
+        if (exact) {
+            ++onCurve;
+            EXPECT_NEAR(ratio, 1, 1e-6);
+        } else {
+            EXPECT_GE(ratio, 1 - 1e-6);
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(onCurve, 50);
+}
 
 TEST(SectionCapacity, CircularDesignLiesOnItsCurve) {
     std::mt19937_64 random(20260302);
