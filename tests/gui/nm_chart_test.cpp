@@ -33,9 +33,9 @@ namespace {
 
 namespace ids = res::rect_ecc;
 
-// The rect-ecc dialog with a diagram: the test's curve, and the design point
+// The rect-ecc dialog with the test's diagram in place of its own: a known curve, and the design point
 // of the calculator's own N and M boxes (none while they are no numbers).
-class DiagramRectEccDlg : public dialogs::CRectEccCompDlg, public dialogs::InteractionDiagramSource {
+class DiagramRectEccDlg : public dialogs::CRectEccCompDlg {
 public:
     using CRectEccCompDlg::CRectEccCompDlg;
 
@@ -117,10 +117,10 @@ std::string HoverOver(shell::NmChartWindow& chart, double M, double N,
 TEST(NmChartButton, OnlyACalculatorWithADiagramHasOneAndTheRowStaysTidy) {
     forms::RecordingHost host;
     for (bool withDiagram : {true, false}) {
-        SCOPED_TRACE(withDiagram ? "with a diagram" : "rect-ecc as it is");
+        SCOPED_TRACE(withDiagram ? "with a diagram" : "a flexural member, which has none");
         std::unique_ptr<forms::CDialog> model =
             withDiagram ? std::make_unique<DiagramRectEccDlg>(&host)
-                        : dialogs::FindCalculator("rect-ecc")->create(&host);
+                        : dialogs::FindCalculator("flexural")->create(&host);
         model->Create();
         auto* view = new shell::FormView(nullptr, *model);
         view->Show();
