@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "dialogs/registry.h"
 #include "forms/dialog_state.h"
 #include "forms/hint_tooltip.h"
@@ -543,15 +544,38 @@ NmChartWindow* FormView::DiagramChart() const { return diagramChart_.get(); }
 
 void FormView::ShowDiagramChart() {
     if (DiagramSource() == nullptr) return;
-    if (!diagramChart_) diagramChart_ = new NmChartWindow(this, model_.GetTemplate().caption);
-    diagramChart_->ShowDiagram(DiagramSource()->Diagram());
+    if (!diagramChart_) {
+        CombinationTable::EditedCallback edited;
+        if (CombinationsOf() != nullptr) {
+            // An edit of the table is the user's action on the dialog: its
+            // checks, its check list and the chart follow.
+            edited = [this](std::vector<dialogs::LoadCombination> rows) {
+                CombinationsOf()->SetCombinations(std::move(rows));
+                AfterUserAction();
+                SyncDiagramChart();
+            };
+        }
+        // The tension member's long-term action is an axial force.
+        const LongTermAction longTerm =
+            calculatorName_ == "tension" ? LongTermAction::AxialForce : LongTermAction::Moment;
+        diagramChart_ = new NmChartWindow(this, model_.GetTemplate().caption, longTerm, std::move(edited));
+    }
     diagramChart_->Show();
+    SyncDiagramChart();
     diagramChart_->Raise();
 }
 
 void FormView::SyncDiagramChart() {
     // A hidden chart is brought up to date when it is shown again.
-    if (diagramChart_ && diagramChart_->IsShown()) diagramChart_->ShowDiagram(DiagramSource()->Diagram());
+    if (!diagramChart_ || !diagramChart_->IsShown()) return;
+    diagramChart_->ShowDiagram(DiagramSource()->Diagram());
+    if (dialogs::LoadCombinationTable* table = CombinationsOf()) {
+        diagramChart_->ShowCombinations(table->Combinations(), table->CombinationResults());
+    }
+}
+
+dialogs::LoadCombinationTable* FormView::CombinationsOf() {
+    return dynamic_cast<dialogs::LoadCombinationTable*>(&model_);
 }
 
 std::optional<std::string> FormView::SaveCaseTo(const std::string& path) {
@@ -560,8 +584,10 @@ std::optional<std::string> FormView::SaveCaseTo(const std::string& path) {
 
 std::optional<std::string> FormView::OpenCase(const std::string& path) {
     std::optional<std::string> reason = OpenCaseFile(model_, calculatorName_, path);
-    // The case was applied as a user types: results and checks follow.
+    // The case was applied as a user types: results and checks follow, and
+    // the chart with the case's table (even where no box changed).
     AfterUserAction();
+    SyncDiagramChart();
     return reason;
 }
 

@@ -36,6 +36,7 @@ class wxWindow;
 
 namespace dialogs {
 class InteractionDiagramSource;
+class LoadCombinationTable;
 }
 
 namespace shell {
@@ -114,6 +115,8 @@ private:
     // The dialog's diagram into the chart, while the chart is shown.
     void SyncDiagramChart();
     const dialogs::InteractionDiagramSource* DiagramSource() const;
+    // The dialog's table of load combinations; nullptr for a dialog without one.
+    dialogs::LoadCombinationTable* CombinationsOf();
     // Hints: one hint window per control, fed by the view's own mouse events
     // (the toolkit's tool tips miss every label inside a group box).
     CHoverHint& HintWindowFor(wxWindow* widget);

@@ -4,10 +4,12 @@
 #include <wx/dcbuffer.h>
 #include <wx/display.h>
 #include <wx/graphics.h>
+#include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -105,7 +107,8 @@ private:
     std::optional<report::DiagramHover> hover_;
 };
 
-NmChartWindow::NmChartWindow(wxWindow* owner, const std::string& caption)
+NmChartWindow::NmChartWindow(wxWindow* owner, const std::string& caption, LongTermAction longTerm,
+                             CombinationTable::EditedCallback edited)
     : wxFrame(owner, wxID_ANY,
               FromUtf8(std::string(report::kInteractionDiagramCaption) +
                        (caption.empty() ? "" : " — " + caption)),
@@ -126,6 +129,15 @@ NmChartWindow::NmChartWindow(wxWindow* owner, const std::string& caption)
     row->Add(closeButton_, 0, wxALIGN_CENTER_VERTICAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(area_, 1, wxEXPAND);
+    if (edited) {
+        // The table under the diagram, across the window, with a caption of
+        // its own: its rows are the points drawn above.
+        combinations_ = new CombinationTable(panel, longTerm, std::move(edited));
+        auto* tableCaption = new wxStaticText(panel, wxID_ANY, FromUtf8("荷载组合（每行为图中一个设计点）"));
+        tableCaption->SetFont(tableCaption->GetFont().Bold());
+        column->Add(tableCaption, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(8));
+        column->Add(combinations_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(8));
+    }
     column->Add(row, 0, wxEXPAND | wxALL, FromDIP(8));
     panel->SetSizer(column);
     area_->SetMinSize(FromDIP(wxSize(360, 260)));
@@ -134,7 +146,8 @@ NmChartWindow::NmChartWindow(wxWindow* owner, const std::string& caption)
     frameSizer->Add(panel, 1, wxEXPAND);
     SetSizer(frameSizer);
     SetMinClientSize(panel->GetBestSize());
-    SetClientSize(FromDIP(wxSize(780, 580)));
+    const wxSize best = panel->GetBestSize();
+    SetClientSize(wxSize(std::max(best.x, FromDIP(780)), best.y + FromDIP(240)));
 
     // Beside the calculator where the screen has room, else over its middle.
     const int display = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
@@ -156,6 +169,11 @@ void NmChartWindow::ShowDiagram(std::optional<dialogs::InteractionDiagram> diagr
     area_->DiagramChanged();
 }
 
+void NmChartWindow::ShowCombinations(const std::vector<dialogs::LoadCombination>& rows,
+                                     const std::vector<dialogs::CombinationResult>& results) {
+    if (combinations_ != nullptr) combinations_->ShowCombinations(rows, results);
+}
+
 std::string NmChartWindow::HoverText() const {
     if (!area_->Hover()) return {};
     std::string text;
@@ -174,7 +192,9 @@ std::optional<wxPoint> NmChartWindow::AreaPointOf(double M, double N) const {
 }
 
 void NmChartWindow::OnCharHook(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) {
+    // Esc in a cell being edited gives up the edit, not the chart.
+    const bool editing = combinations_ != nullptr && combinations_->Grid()->IsCellEditControlShown();
+    if (event.GetKeyCode() == WXK_ESCAPE && !editing) {
         Hide();
         return;
     }
