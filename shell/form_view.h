@@ -10,7 +10,7 @@
 // results, and a row of buttons under its controls: "计算书" (the report's
 // preview), "N–M图" in the calculators of eccentric members (their
 // interaction diagram in a chart window, NmChartWindow, that follows the
-// inputs), "保存算例…" and "打开算例…" (case files), and "默认值", which
+// inputs and edits the dialog's load combinations), "保存算例…" and "打开算例…" (case files), and "默认值", which
 // gives it back the inputs of a fresh calculator.
 //
 // A modal run disables the other windows and runs a wx event loop
