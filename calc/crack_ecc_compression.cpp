@@ -1,7 +1,5 @@
 #include "calc/crack_ecc_compression.h"
 
-#include "calc/step_record.h"
-
 namespace calc {
 
 CEccCompressionCrack::CEccCompressionCrack() {
@@ -10,14 +8,7 @@ CEccCompressionCrack::CEccCompressionCrack() {
 }
 
 void CEccCompressionCrack::CalcLongTermFactor() {
-    C2 = 1.0 + 0.5 * Ml / Ms;
-    if (steps) {
-        OffPath([=] {
-            steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s",
-                                      Substitute("1 + 0.5×$/$", {Ml, Ms}), C2, "",
-                                      kCrackWidthClause));
-        });
-    }
+    TakeLongTermFactor(Ml, Ms, 'M');
 }
 
 void CEccCompressionCrack::Calculate() {

@@ -1,7 +1,5 @@
 #include "calc/crack_ecc_tension.h"
 
-#include "calc/step_record.h"
-
 namespace calc {
 
 CEccTensionCrack::CEccTensionCrack() {
@@ -10,24 +8,11 @@ CEccTensionCrack::CEccTensionCrack() {
 }
 
 void CEccTensionCrack::CalcLongTermFactor() {
-    C2 = 1.0 + 0.5 * Nl / Ns;
-    if (steps) {
-        OffPath([=] {
-            steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s",
-                                      Substitute("1 + 0.5×$/$", {Nl, Ns}), C2, "",
-                                      kCrackWidthClause));
-        });
-    }
+    TakeLongTermFactor(Nl, Ns, 'N');
 }
 
 void CEccTensionCrack::CalcReinfRatio() {
-    const double ratio = 0.5 * As / (bRho * h);
-    rho = ClampCrackRatio(ratio);
-    if (steps) {
-        OffPath([=] {
-            RecordReinfRatio(ratio, "0.5A_s/(b_ρh)", Substitute("0.5×$/($×$)", {As, bRho, h}));
-        });
-    }
+    TakeTensionRatio(bRho, h);
 }
 
 void CEccTensionCrack::Calculate() {

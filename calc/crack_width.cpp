@@ -56,6 +56,29 @@ std::string CrackCheckNote(CrackCheck check) {
     return {};
 }
 
+void CCrackWidthCalc::TakeLongTermFactor(double longTerm, double shortTerm, char action) {
+    C2 = 1.0 + 0.5 * longTerm / shortTerm;
+    if (steps) {
+        OffPath([=] {
+            const std::string formula =
+                std::string("1 + 0.5") + action + "_l/" + action + "_s";
+            steps->Record(FormulaStep("", "C_2", formula,
+                                      Substitute("1 + 0.5×$/$", {longTerm, shortTerm}), C2, "",
+                                      kCrackWidthClause));
+        });
+    }
+}
+
+void CCrackWidthCalc::TakeTensionRatio(double bRho, double h) {
+    const double ratio = 0.5 * As / (bRho * h);
+    rho = ClampCrackRatio(ratio);
+    if (steps) {
+        OffPath([=] {
+            RecordReinfRatio(ratio, "0.5A_s/(b_ρh)", Substitute("0.5×$/($×$)", {As, bRho, h}));
+        });
+    }
+}
+
 double ClampCrackRatio(double rho) {
     if (rho > 0.02) return 0.02;
     if (rho < 0.006) return 0.006;

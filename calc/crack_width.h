@@ -73,6 +73,12 @@ protected:
     void RecordReinfRatio(double ratio, const char* formula, const std::string& substituted) const;
     // While recording: C1 as SelectBarSurface set it, under the clause of the formula.
     void RecordBarSurface(const char* clause) const;
+    // C2 = 1 + 0.5·(long-term)/(short-term) of one action, the axial force
+    // (action 'N') or the moment ('M'), with its step while recording.
+    void TakeLongTermFactor(double longTerm, double shortTerm, char action);
+    // ρ of a tension member, 0.5As/(bρ·h): half the steel belongs to each
+    // face; clamped to the limits, with its steps while recording.
+    void TakeTensionRatio(double bRho, double h);
 };
 
 // The clause of the crack width of rectangular, T and I sections and of its

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/compression_checks.h"
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -19,17 +20,6 @@ using forms::Notification;
 namespace text = res::circ_ecc::text;
 
 namespace {
-
-// A message of the calculator as a check: a refused input or a result that
-// cannot be given fails; the crack notices of a width of 0 are notices.
-calc::Check MessageCheck(const char* key, const std::string& message,
-                         calc::CheckStatus status = calc::CheckStatus::Fail) {
-    calc::Check check;
-    check.key = key;
-    check.status = status;
-    check.text = message;
-    return check;
-}
 
 bool Finite(double value) { return std::isfinite(value); }
 
@@ -59,13 +49,6 @@ public:
 private:
     calc::StepSink& sink_;
 };
-
-// The bar count that the section check reads as an input.
-forms::Quantity EnteredCount() {
-    forms::Quantity quantity = *res::circ_ecc::Description().Find("n");
-    quantity.role = forms::QuantityRole::Input;
-    return quantity;
-}
 
 }  // namespace
 
@@ -163,7 +146,7 @@ bool CCircEccCompDlg::IsCheckMode() const {
 
 const forms::Quantity* CCircEccCompDlg::QuantityShownIn(int id) const {
     if (id == IDC_BAR_COUNT && IsCheckMode()) {
-        static const forms::Quantity count = EnteredCount();
+        static const forms::Quantity count = EnteredCount(res::circ_ecc::Description(), "n");
         return &count;
     }
     return CDialog::QuantityShownIn(id);
@@ -309,19 +292,13 @@ void CCircEccCompDlg::CheckSection() {
             m_combinationResults = m_combinations.Check(
                 [&](const LoadCombination& row) { return CheckCombination(row, curve); });
         } else {
-            for (const LoadCombination& row : m_combinations.Get()) {
-                m_combinationResults.push_back(UncheckedRow(row, text::kNoSection));
-            }
-            MarkGoverning(m_combinationResults);
+            m_combinationResults = UncheckedRows(m_combinations, text::kNoSection);
         }
     }
-    std::optional<calc::Check> line;
-    if (!m_combinationResults.empty()) {
-        line = GoverningCheck(m_combinationResults);
-    } else if (IsCheckMode() && m_checked) {
-        line = m_pointCheck.check;
+    if (std::optional<calc::Check> line =
+            PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck)) {
+        m_messages.insert(m_messages.begin(), *line);
     }
-    if (line) m_messages.insert(m_messages.begin(), *line);
 }
 
 CombinationResult CCircEccCompDlg::CheckCombination(const LoadCombination& row,
@@ -337,19 +314,7 @@ CombinationResult CCircEccCompDlg::CheckCombination(const LoadCombination& row,
     design.PrepareScan();
     const calc::DesignPoint point = calc::DesignPointOf(design);
     if (!(Finite(point.N) && Finite(point.M))) return UncheckedRow(row, text::kNoResult);
-    const calc::DesignPointCheck check =
-        calc::CheckPoint(curve, point, calc::CheckTextsOf(design), nullptr);
-    CombinationResult result;
-    result.eta = point.eta;
-    result.N = point.N;
-    result.M = point.M;
-    if (check.capacity) {
-        result.Nu = check.capacity->Nu;
-        result.Mu = check.capacity->Mu;
-    }
-    result.ratio = check.ratio;
-    result.check = check.check;
-    return result;
+    return CheckRow(curve, point, calc::CheckTextsOf(design));
 }
 
 void CCircEccCompDlg::CheckBarCount() {
@@ -502,25 +467,10 @@ std::optional<InteractionDiagram> CCircEccCompDlg::Diagram() const {
         diagram.designPoints = DiagramPoints(m_combinationResults);
     } else {
         // The dialog's own forces, with the η of its design.
-        const calc::DesignPoint point = calc::DesignPointOf(m_design);
-        const calc::DesignPointCheck check =
-            calc::CheckPoint(diagram.curve, point, calc::CheckTextsOf(m_design), nullptr);
-        DiagramPoint own;
-        own.name = "设计荷载";
-        own.N = point.N;
-        own.M = point.M;
-        own.ratio = check.ratio;
-        own.status = check.check.status;
-        own.governing = true;
-        diagram.designPoints.push_back(own);
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
     }
-    if (m_crackChecked) {
-        DiagramPoint crack;
-        crack.name = "裂缝验算荷载";
-        crack.N = m_crack.Ns;
-        crack.M = m_crack.Ms;
-        diagram.crackPoint = crack;
-    }
+    if (m_crackChecked) diagram.crackPoint = CrackLoadPoint(m_crack.Ns, m_crack.Ms);
     char area[64];
     std::snprintf(area, sizeof area, "As = %.5f m²", m_design.As);
     diagram.steelNote = area;

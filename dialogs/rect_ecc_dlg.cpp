@@ -1,8 +1,7 @@
 #include "dialogs/rect_ecc_dlg.h"
 
-#include <cstdio>
-
 #include "calc/compression_checks.h"
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -16,23 +15,6 @@ using namespace res::rect_ecc;
 using forms::Notification;
 
 namespace {
-
-// A bar count that the section check reads as an input.
-forms::Quantity EnteredCount(const char* key) {
-    forms::Quantity quantity = *res::rect_ecc::Description().Find(key);
-    quantity.role = forms::QuantityRole::Input;
-    return quantity;
-}
-
-// "0.00126 m²（4Φ20）": a steel area with its bars, as the diagram notes it.
-std::string SteelText(const char* symbol, double area, const std::optional<int>& bars,
-                      double diameter) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s = %.5f m²", symbol, area);
-    std::string note = text;
-    if (bars) note += "（" + std::to_string(*bars) + "Φ" + forms::Format("%d", static_cast<int>(diameter)) + "）";
-    return note;
-}
 
 constexpr char kNoSection[] = "输入未给出截面";
 constexpr char kNoBars[] = "截面复核须输入受拉钢筋根数和受压钢筋根数";
@@ -182,8 +164,8 @@ bool CRectEccCompDlg::IsCheckMode() const {
 
 const forms::Quantity* CRectEccCompDlg::QuantityShownIn(int id) const {
     if ((id == IDC_N_BARS || id == IDC_N_PRIME) && IsCheckMode()) {
-        static const forms::Quantity tension = EnteredCount("n");
-        static const forms::Quantity compression = EnteredCount("nc");
+        static const forms::Quantity tension = EnteredCount(res::rect_ecc::Description(), "n");
+        static const forms::Quantity compression = EnteredCount(res::rect_ecc::Description(), "nc");
         return id == IDC_N_BARS ? &tension : &compression;
     }
     return CDialog::QuantityShownIn(id);
@@ -284,10 +266,7 @@ void CRectEccCompDlg::CheckCombinations() {
     m_combinationResults.clear();
     if (m_combinations.Empty()) return;
     if (!HasSection()) {
-        for (const LoadCombination& row : m_combinations.Get()) {
-            m_combinationResults.push_back(UncheckedRow(row, kNoSection));
-        }
-        MarkGoverning(m_combinationResults);
+        m_combinationResults = UncheckedRows(m_combinations, kNoSection);
         return;
     }
     const calc::InteractionCurve curve = calc::CurveOf(m_design);
@@ -304,26 +283,11 @@ CombinationResult CRectEccCompDlg::CheckCombination(const LoadCombination& row,
     design.N = row.Nd;
     design.M = row.Md;
     if (!design.PrepareSection()) return UncheckedRow(row, design.message);
-    const calc::DesignPoint point = calc::DesignPointOf(design);
-    const calc::DesignPointCheck check =
-        calc::CheckPoint(curve, point, calc::CheckTextsOf(design), nullptr);
-    CombinationResult result;
-    result.eta = point.eta;
-    result.N = point.N;
-    result.M = point.M;
-    if (check.capacity) {
-        result.Nu = check.capacity->Nu;
-        result.Mu = check.capacity->Mu;
-    }
-    result.ratio = check.ratio;
-    result.check = check.check;
-    return result;
+    return CheckRow(curve, calc::DesignPointOf(design), calc::CheckTextsOf(design));
 }
 
 std::optional<calc::Check> CRectEccCompDlg::PointCheckLine() const {
-    if (!m_combinationResults.empty()) return GoverningCheck(m_combinationResults);
-    if (IsCheckMode() && m_checked) return m_pointCheck.check;
-    return std::nullopt;
+    return dialogs::PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck);
 }
 
 calc::Checks CRectEccCompDlg::SectionCheckLines() const {
@@ -354,11 +318,8 @@ calc::Checks CRectEccCompDlg::SectionCheckLines() const {
 void CRectEccCompDlg::ReportCalculation() {
     if (IsCheckMode()) {
         if (!m_checked) {
-            calc::Check refused;
-            refused.key = m_design.hasResult ? "bar_count_input" : "input";
-            refused.status = calc::CheckStatus::Fail;
-            refused.text = m_checkProblem;
-            ReportCheck(refused, true);
+            const char* key = m_design.hasResult ? "bar_count_input" : "input";
+            ReportCheck(MessageCheck(key, m_checkProblem), true);
             return;
         }
         for (const calc::Check& check : SectionCheckLines()) {
@@ -366,12 +327,7 @@ void CRectEccCompDlg::ReportCalculation() {
             const bool noType = check.key == "xi_b" && m_design.type == 0;
             ReportCheck(check, IsUncheckedPoint(check) || noType);
         }
-        const std::string crackNote = calc::CrackCheckNote(m_crack.check);
-        if (!crackNote.empty() && Host() != nullptr) {
-            Host()->ShowMessage(forms::Message{crackNote, Host()->ApplicationName(),
-                                               m_crack.HasWidth() ? forms::MessageIcon::Information
-                                                                  : forms::MessageIcon::Warning});
-        }
+        ShowCrackNotice(Host(), m_crack);
         return;
     }
     const bool crackChecked = m_design.hasResult;
@@ -384,16 +340,8 @@ void CRectEccCompDlg::ReportCalculation() {
     const std::string crackNote = crackChecked ? calc::CrackCheckNote(m_crack.check) : std::string();
     if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
     for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
-    if (!notice.empty()) {
-        const bool warning =
-            m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth());
-        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
-                                            : warning              ? forms::MessageIcon::Warning
-                                                                   : forms::MessageIcon::Information;
-        if (Host() != nullptr) {
-            Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
-        }
-    }
+    ShowDesignNotice(Host(), notice, m_design.hasResult,
+                     m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth()));
 }
 
 void CRectEccCompDlg::RunCalculation() {
@@ -461,11 +409,7 @@ void CRectEccCompDlg::ShowResults() {
 }
 
 void CRectEccCompDlg::ReportNegativeCount() {
-    calc::Check refused;
-    refused.key = "bar_count_input";
-    refused.status = calc::CheckStatus::Fail;
-    refused.text = kMsgNegativeCount;
-    ReportCheck(refused, true);
+    ReportCheck(MessageCheck("bar_count_input", kMsgNegativeCount), true);
 }
 
 void CRectEccCompDlg::OnInputChanged() {
@@ -615,25 +559,10 @@ std::optional<InteractionDiagram> CRectEccCompDlg::Diagram() const {
         diagram.designPoints = DiagramPoints(m_combinationResults);
     } else {
         // The dialog's own forces, with the η of its design.
-        const calc::DesignPoint point = calc::DesignPointOf(m_design);
-        const calc::DesignPointCheck check =
-            calc::CheckPoint(diagram.curve, point, calc::CheckTextsOf(m_design), nullptr);
-        DiagramPoint own;
-        own.name = "设计荷载";
-        own.N = point.N;
-        own.M = point.M;
-        own.ratio = check.ratio;
-        own.status = check.check.status;
-        own.governing = true;
-        diagram.designPoints.push_back(own);
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
     }
-    if (m_crack.HasWidth()) {
-        DiagramPoint crack;
-        crack.name = "裂缝验算荷载";
-        crack.N = m_crack.Ns;
-        crack.M = m_crack.Ms;
-        diagram.crackPoint = crack;
-    }
+    if (m_crack.HasWidth()) diagram.crackPoint = CrackLoadPoint(m_crack.Ns, m_crack.Ms);
     diagram.steelNote = SteelText("As", m_design.As, m_design.n, m_design.d) + "，" +
                         SteelText("A′s", m_design.AsPrime, m_design.nPrime, m_design.dPrime);
     return diagram;

@@ -1,7 +1,6 @@
 #include "dialogs/tension_dlg.h"
 
-#include <cstdio>
-
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -14,30 +13,6 @@ namespace dialogs {
 using namespace res::tension;
 using calc::CTensionDesign;
 using forms::Notification;
-
-namespace {
-
-// A bar count that the section check reads as an input.
-forms::Quantity EnteredCount(const char* key) {
-    forms::Quantity quantity = *res::tension::Description().Find(key);
-    quantity.role = forms::QuantityRole::Input;
-    return quantity;
-}
-
-// "A′s = 0.00102 m²（4Φ18）": a steel area with its bars, as the diagram notes it.
-std::string SteelText(const char* symbol, double area, const std::optional<int>& bars,
-                      double diameter) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s = %.5f m²", symbol, area);
-    std::string note = text;
-    if (bars) {
-        note += "（" + std::to_string(*bars) + "Φ" + forms::Format("%d", static_cast<int>(diameter)) +
-                "）";
-    }
-    return note;
-}
-
-}  // namespace
 
 const forms::MessageMap<CRectTensionDlg> CRectTensionDlg::messageMap = {
     {Notification::BN_CLICKED, IDC_AXIAL, &CRectTensionDlg::OnAxial},
@@ -155,8 +130,8 @@ bool CRectTensionDlg::IsCheckMode() const {
 
 const forms::Quantity* CRectTensionDlg::QuantityShownIn(int id) const {
     if ((id == IDC_TENSION_BAR_COUNT || id == IDC_COMP_BAR_COUNT) && IsCheckMode()) {
-        static const forms::Quantity tension = EnteredCount("nt");
-        static const forms::Quantity compression = EnteredCount("nc");
+        static const forms::Quantity tension = EnteredCount(res::tension::Description(), "nt");
+        static const forms::Quantity compression = EnteredCount(res::tension::Description(), "nc");
         return id == IDC_TENSION_BAR_COUNT ? &tension : &compression;
     }
     return CDialog::QuantityShownIn(id);
@@ -344,10 +319,7 @@ void CRectTensionDlg::CheckCombinations() {
     m_combinationResults.clear();
     if (m_combinations.Empty()) return;
     if (!HasSection()) {
-        for (const LoadCombination& row : m_combinations.Get()) {
-            m_combinationResults.push_back(UncheckedRow(row, kNoSection));
-        }
-        MarkGoverning(m_combinationResults);
+        m_combinationResults = UncheckedRows(m_combinations, kNoSection);
         return;
     }
     const calc::InteractionCurve curve = calc::RectInteractionCurve(
@@ -364,36 +336,19 @@ CombinationResult CRectTensionDlg::CheckCombination(const LoadCombination& row,
     design.Nd = row.Nd;
     design.Md = row.Md;
     if (!design.PrepareSection()) return UncheckedRow(row, design.message);
-    const calc::DesignPoint point = calc::DesignPointOf(design);
-    const calc::DesignPointCheck check =
-        calc::CheckPoint(curve, point, calc::CheckTextsOf(design), nullptr);
-    CombinationResult result;
-    result.N = point.N;
-    result.M = point.M;
-    if (check.capacity) {
-        // As the dialog's 组合轴力: the tension carried.
-        result.Nu = -check.capacity->Nu;
-        result.Mu = check.capacity->Mu;
-    }
-    result.ratio = check.ratio;
-    result.check = check.check;
-    return result;
+    // Nu as the dialog's 组合轴力: the tension carried.
+    return CheckRow(curve, calc::DesignPointOf(design), calc::CheckTextsOf(design));
 }
 
 std::optional<calc::Check> CRectTensionDlg::PointCheckLine() const {
-    if (!m_combinationResults.empty()) return GoverningCheck(m_combinationResults);
-    if (IsCheckMode() && m_checked) return m_pointCheck.check;
-    return std::nullopt;
+    return dialogs::PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck);
 }
 
 void CRectTensionDlg::ReportChecks() {
     if (IsCheckMode()) {
         if (!m_checked) {
-            calc::Check refused;
-            refused.key = m_design.hasResult ? "bar_count_input" : "input";
-            refused.status = calc::CheckStatus::Fail;
-            refused.text = m_checkProblem;
-            ReportCheck(refused, true);
+            const char* key = m_design.hasResult ? "bar_count_input" : "input";
+            ReportCheck(MessageCheck(key, m_checkProblem), true);
             return;
         }
         calc::Checks checks;
@@ -405,12 +360,7 @@ void CRectTensionDlg::ReportChecks() {
         checks.push_back(steel.TensionSteelCheck());
         checks.push_back(calc::CrackWidthCheck(Crack(), m_environmentList.GetCurSel()));
         for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
-        const std::string crackNote = calc::CrackCheckNote(Crack().check);
-        if (!crackNote.empty() && Host() != nullptr) {
-            Host()->ShowMessage(forms::Message{crackNote, Host()->ApplicationName(),
-                                               Crack().HasWidth() ? forms::MessageIcon::Information
-                                                                  : forms::MessageIcon::Warning});
-        }
+        ShowCrackNotice(Host(), Crack());
         return;
     }
     // The notices of the design, or why there is no design, and the notice
@@ -423,14 +373,8 @@ void CRectTensionDlg::ReportChecks() {
         m_design.hasResult ? calc::CrackCheckNote(Crack().check) : std::string();
     if (!crackNote.empty()) notice += (notice.empty() ? "" : kNoticeSeparator) + crackNote;
     for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
-    if (!notice.empty() && Host() != nullptr) {
-        const bool warning =
-            m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth());
-        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
-                                            : warning              ? forms::MessageIcon::Warning
-                                                                   : forms::MessageIcon::Information;
-        Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
-    }
+    ShowDesignNotice(Host(), notice, m_design.hasResult,
+                     m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth()));
 }
 
 const calc::CCrackWidthCalc& CRectTensionDlg::Crack() const {
@@ -540,29 +484,14 @@ std::optional<InteractionDiagram> CRectTensionDlg::Diagram() const {
     if (!m_combinationResults.empty()) {
         diagram.designPoints = DiagramPoints(m_combinationResults);
     } else {
-        const calc::DesignPoint point = calc::DesignPointOf(m_design);
-        const calc::DesignPointCheck check =
-            calc::CheckPoint(diagram.curve, point, calc::CheckTextsOf(m_design), nullptr);
-        DiagramPoint own;
-        own.name = "设计荷载";
-        own.N = point.N;
-        own.M = point.M;
-        own.ratio = check.ratio;
-        own.status = check.check.status;
-        own.governing = true;
-        diagram.designPoints.push_back(own);
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
     }
     if (Crack().HasWidth()) {
         // The short-term tension, and its moment in eccentric tension.
-        DiagramPoint crack;
-        crack.name = "裂缝验算荷载";
-        crack.N = -m_eccCrack.Ns;
-        crack.M = m_eccCrack.Ms;
-        if (m_design.kind == CTensionDesign::kAxial) {
-            crack.N = -m_axialCrack.Ns;
-            crack.M = 0;
-        }
-        diagram.crackPoint = crack;
+        diagram.crackPoint = m_design.kind == CTensionDesign::kAxial
+                                 ? CrackLoadPoint(-m_axialCrack.Ns, 0)
+                                 : CrackLoadPoint(-m_eccCrack.Ns, m_eccCrack.Ms);
     }
     const bool designedAxial = !IsCheckMode() && m_design.kind == CTensionDesign::kAxial;
     diagram.steelNote =

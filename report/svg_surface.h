@@ -12,9 +12,9 @@
 
 #include "report/canvas.h"
 #include "report/figure_font.h"
+#include "report/svg_markup.h"
 
 namespace report {
-
 
 class SvgSurface : public Canvas {
 public:
@@ -39,11 +39,5 @@ private:
     double height_;
     std::string elements_;
 };
-
-// A number as SVG writes it: at most two decimals, no trailing zeros, no "-0".
-std::string SvgNumber(double value);
-// A text with &, <, > and " escaped, for element content and for attributes
-// in double quotes (a single quote stays as it is, as a font name needs it).
-std::string EscapeXml(const std::string& text);
 
 }  // namespace report

@@ -64,12 +64,7 @@ TEST_P(ShearSteps, MatchTheResultsAndNameTheBranch) {
     const size_t heard = host.messages.size();
     const std::vector<calc::Step> steps = tavrin_test::ExpectStepsMatchResults(dialog);
     EXPECT_EQ(host.messages.size(), heard) << "recording told the host a message";
-    for (const std::string& note : GetParam().notes) {
-        bool found = false;
-        for (const calc::Step& step : steps)
-            found = found || step.note.find(note) != std::string::npos;
-        EXPECT_TRUE(found) << "no step notes " << note;
-    }
+    tavrin_test::ExpectStepsNote(steps, GetParam().notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShearSteps, ::testing::ValuesIn(kCases),
