@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "calc/check.h"
+#include "calc/steps.h"
 #include "codedata/material_lib.h"
 
 namespace calc {
@@ -52,6 +53,12 @@ public:
     // computed, then the minimum and the upper limit of all longitudinal
     // steel (JTG D62-2004 9.1.12, 9.6.1) where there is a section.
     Checks checks;
+    // Where Calculate() records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
+
+private:
+    // Records l0, the slenderness and φ as the table gave it.
+    void RecordStability() const;
 };
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
 #include "calc/compression_checks.h"
+#include "calc/section_capacity.h"
 #include "calc/step_record.h"
 #include "codedata/tables.h"
 
@@ -25,12 +26,6 @@ constexpr const char* kNoSection =
     "截面或内力使任一 ξ 均不能满足两式（轴力为0、弯矩无穷大或钢筋圆周不在截面内）：无解";
 constexpr const char* kNoSignChange =
     "ξ 自 0.2 至 1.5 试算，弯矩平衡式的差值无变号：在此范围内无解";
-
-double ClampedAcos(double cosine) {
-    if (cosine > 1.0) cosine = 1.0;
-    if (cosine < -1.0) cosine = -1.0;
-    return std::acos(cosine);
-}
 
 }  // namespace
 
@@ -317,28 +312,11 @@ void CCircEccCompDesign::CalcEta() {
 }
 
 void CCircEccCompDesign::CalcCoefficients(double trialXi) {
-    // factor of the rectangular stress block
-    const double k = trialXi <= 1.0 ? 0.8 : 1.067 - 0.267 * trialXi;
-    // half the angle of the concrete compression zone
-    const double theta1 = ClampedAcos(1.0 - 2.0 * k * trialXi);
-    // strain terms with the ultimate compressive strain 0.0033
-    const double t = 2.0 * trialXi * 303.03030303030306 / g;
-    const double u = 1.0 - 2.0 * trialXi;
-    const double v = u / g;
-    // the compression steel within θ2 and the tension steel beyond θ3 have yielded
-    const double theta2 = ClampedAcos(v + t * fsdc / Es);
-    const double theta3 = ClampedAcos(v - t * fsd / Es);
-
-    const double sin1 = std::sin(theta1);
-    const double sin2 = std::sin(theta2);
-    const double sin3 = std::sin(theta3);
-    A = (2.0 * theta1 - std::sin(2.0 * theta1)) * 0.5;
-    B = sin1 * sin1 * sin1 * 0.6666666666666666;
-    const double w = 1.0 / (2.0 * trialXi + (g * std::cos(theta2) - 1.0));
-    C = theta3 + (w * (g * (sin3 - sin2) - u * (theta3 - theta2)) + (theta2 - kPi));
-    D = sin3 + sin2 +
-        w * (g * (0.5 * (theta3 - theta2) + 0.25 * (std::sin(2.0 * theta3) - std::sin(2.0 * theta2))) -
-             u * (sin3 - sin2));
+    const CircularCoefficients c = CircularSectionCoefficients(trialXi, g, fsdc, fsd, Es);
+    A = c.A;
+    B = c.B;
+    C = c.C;
+    D = c.D;
 }
 
 double CCircEccCompDesign::Residual() const {

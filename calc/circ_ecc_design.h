@@ -55,6 +55,10 @@ public:
     // leave the same coefficients (the tests compare them on many inputs).
     bool FindXi();
     bool FindXiStepByStep();
+    // The values that the scan needs (e0, fcd, g, the steel's values, l0
+    // and η, with their steps), which a check of given steel needs as well;
+    // false when no ξ can be a root.
+    bool PrepareScan();
     // Effective length l0 and the eccentricity amplification factor η.
     void CalcEta();
     // The section coefficients A, B, C, D at a relative height ξ.
@@ -123,8 +127,6 @@ private:
         double F;  // residual
         double C;  // coefficient C, whose zeros are the residual's poles
     };
-    // The values that the scan needs; false when no ξ can be a root.
-    bool PrepareScan();
     Sample SampleAt(int step);
     // The ends of a scan, with the outcome for the steps: the ξ found (the
     // coefficients are those at it), or why there is none.

@@ -1,7 +1,5 @@
 #include "calc/crack_ecc_compression.h"
 
-#include "calc/step_record.h"
-
 namespace calc {
 
 CEccCompressionCrack::CEccCompressionCrack() {
@@ -10,11 +8,7 @@ CEccCompressionCrack::CEccCompressionCrack() {
 }
 
 void CEccCompressionCrack::CalcLongTermFactor() {
-    C2 = 1.0 + 0.5 * Ml / Ms;
-    if (steps) {
-        steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s", Substitute("1 + 0.5×$/$", {Ml, Ms}), C2,
-                                  "", kCrackWidthClause));
-    }
+    TakeLongTermFactor(Ml, Ms, 'M');
 }
 
 void CEccCompressionCrack::Calculate() {
@@ -51,7 +45,8 @@ void CEccCompressionCrack::Calculate() {
     CalcFromTensileSteelStress(stress.sigma);
     // a section without tension steel does not crack (an outcome that
     // stands already is not ended, nor recorded, twice)
-    if (!(As >= 1e-8) && check != CrackCheck::NoTensionSteel) EndWithout(CrackCheck::NoTensionSteel);
+    if (!(As >= 1e-8) && check != CrackCheck::NoTensionSteel)
+        EndWithout(CrackCheck::NoTensionSteel);
 }
 
 }  // namespace calc

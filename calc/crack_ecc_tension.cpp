@@ -1,7 +1,5 @@
 #include "calc/crack_ecc_tension.h"
 
-#include "calc/step_record.h"
-
 namespace calc {
 
 CEccTensionCrack::CEccTensionCrack() {
@@ -10,16 +8,11 @@ CEccTensionCrack::CEccTensionCrack() {
 }
 
 void CEccTensionCrack::CalcLongTermFactor() {
-    C2 = 1.0 + 0.5 * Nl / Ns;
-    if (steps) {
-        steps->Record(FormulaStep("", "C_2", "1 + 0.5N_l/N_s", Substitute("1 + 0.5×$/$", {Nl, Ns}), C2,
-                                  "", kCrackWidthClause));
-    }
+    TakeLongTermFactor(Nl, Ns, 'N');
 }
 
 void CEccTensionCrack::CalcReinfRatio() {
-    SetReinfRatio(0.5 * As / (bRho * h), "0.5A_s/(b_ρh)",
-                  steps ? Substitute("0.5×$/($×$)", {As, bRho, h}) : std::string());
+    TakeTensionRatio(bRho, h);
 }
 
 void CEccTensionCrack::Calculate() {

@@ -1,7 +1,6 @@
 #include "calc/crack_flexural.h"
 
 #include "calc/code_threshold.h"
-#include "calc/step_record.h"
 
 namespace calc {
 
@@ -13,11 +12,7 @@ CFlexuralCrack::CFlexuralCrack() {
 }
 
 void CFlexuralCrack::CalcLongTermFactor() {
-    C2 = 1.0 + 0.5 * Ml / Ms;
-    if (steps) {
-        steps->Record(FormulaStep("", "C_2", "1 + 0.5M_l/M_s", Substitute("1 + 0.5×$/$", {Ml, Ms}), C2,
-                                  "", kCrackWidthClause));
-    }
+    TakeLongTermFactor(Ml, Ms, 'M');
 }
 
 void CFlexuralCrack::Calculate() {

@@ -9,17 +9,19 @@ namespace calc {
 void CSectionCrackWidth::CalcFromSteelStress(double sigmaKpa) {
     sigmaSs = sigmaKpa;
     check = CrackCheck::Checked;
-    RecordBarSurface(kCrackWidthClause);
+    if (steps) RecordBarSurface(kCrackWidthClause);
     CalcLongTermFactor();
-    RecordMemberFactor();
+    if (steps) OffPath([=] { RecordMemberFactor(); });
     CalcReinfRatio();
     // Without short-term stress in the steel there is no crack (C2, a
     // quotient by the short-term action, means nothing then).
     if (sigmaSs == 0) {
         W = 0.0;
         if (steps) {
-            steps->Record(TableStep("W", "W_{fk}", W, "mm", kCrackWidthClause,
-                                    "σ_{ss} = 0：钢筋无短期应力，不开裂"));
+            OffPath([=] {
+                steps->Record(TableStep("W", "W_{fk}", W, "mm", kCrackWidthClause,
+                                        "σ_{ss} = 0：钢筋无短期应力，不开裂"));
+            });
         }
     } else {
         W = CrackWidth(sigmaSs * 0.001);
@@ -29,9 +31,9 @@ void CSectionCrackWidth::CalcFromSteelStress(double sigmaKpa) {
 void CSectionCrackWidth::CalcFromTensileSteelStress(double sigmaKpa) {
     sigmaSs = sigmaKpa;
     check = CrackCheck::Checked;
-    RecordBarSurface(kCrackWidthClause);
+    if (steps) RecordBarSurface(kCrackWidthClause);
     CalcLongTermFactor();
-    RecordMemberFactor();
+    if (steps) OffPath([=] { RecordMemberFactor(); });
     CalcReinfRatio();
     if (!(As > 0)) {
         EndWithout(CrackCheck::NoTensionSteel);
@@ -50,26 +52,31 @@ void CSectionCrackWidth::CalcFromTensileSteelStress(double sigmaKpa) {
 void CSectionCrackWidth::CalcReinfRatio() {
     // Ratio on the total height with the compression flange (conservative).
     const double ratio = As / (b * h + (bf - b) * hf);
-    SetReinfRatio(ratio, "A_s/(bh + (b′_f − b)h′_f)",
-                  steps ? Substitute("$/($×$ + ($ − $)×$)", {As, b, h, bf, b, hf}) : std::string());
+    rho = ClampCrackRatio(ratio);
+    if (steps) {
+        OffPath([=] {
+            RecordReinfRatio(ratio, "A_s/(bh + (b′_f − b)h′_f)",
+                             Substitute("$/($×$ + ($ − $)×$)", {As, b, h, bf, b, hf}));
+        });
+    }
 }
 
 double CSectionCrackWidth::CrackWidth(double sigmaMpa) const {
     // Crack width, short-term combination.
     const double width = C1 * C2 * C3 * (sigmaMpa / Es) * (30.0 + d) / (0.28 + 10.0 * rho);
     if (steps) {
-        steps->Record(FormulaStep(
-            "W", "W_{fk}", "C_1C_2C_3·(σ_{ss}/E_s)·(30 + d)/(0.28 + 10ρ)",
-            Substitute("$×$×$×($/$)×(30 + $)/(0.28 + 10×$)", {C1, C2, C3, sigmaMpa, Es, d, rho}),
-            width, "mm", kCrackWidthClause));
+        OffPath([=] {
+            steps->Record(FormulaStep("W", "W_{fk}", "C_1C_2C_3·(σ_{ss}/E_s)·(30 + d)/(0.28 + 10ρ)",
+                                      Substitute("$×$×$×($/$)×(30 + $)/(0.28 + 10×$)",
+                                                 {C1, C2, C3, sigmaMpa, Es, d, rho}),
+                                      width, "mm", kCrackWidthClause));
+        });
     }
     return width;
 }
 
 void CSectionCrackWidth::RecordMemberFactor() const {
-    if (steps) {
-        steps->Record(TableStep("", "C_3", C3, "", kCrackWidthClause, memberKind));
-    }
+    steps->Record(TableStep("", "C_3", C3, "", kCrackWidthClause, memberKind));
 }
 
 }  // namespace calc

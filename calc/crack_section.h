@@ -35,7 +35,7 @@ protected:
     void CalcFromTensileSteelStress(double sigmaKpa);
     // The crack formula with the steel stress given in MPa.
     double CrackWidth(double sigmaMpa) const;
-    // Records C3, which the member kind fixes.
+    // While recording: C3, which the member kind fixes.
     void RecordMemberFactor() const;
 };
 

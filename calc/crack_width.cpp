@@ -18,17 +18,19 @@ void CCrackWidthCalc::EndWithout(CrackCheck outcome) {
     W = 0.0;
     check = outcome;
     if (steps) {
-        if (HasWidth()) {
-            steps->Record(TableStep("W", "W_{fk}", W, "mm", kCrackWidthClause, CrackCheckNote(outcome)));
-        } else {
-            steps->Record(NoteStep("W", CrackCheckNote(outcome), kCrackWidthClause));
-        }
+        OffPath([=] {
+            if (HasWidth()) {
+                steps->Record(
+                    TableStep("W", "W_{fk}", W, "mm", kCrackWidthClause, CrackCheckNote(outcome)));
+            } else {
+                steps->Record(NoteStep("W", CrackCheckNote(outcome), kCrackWidthClause));
+            }
+        });
     }
 }
 
-void CCrackWidthCalc::SetReinfRatio(double ratio, const char* formula, const std::string& substituted) {
-    rho = ClampCrackRatio(ratio);
-    if (!steps) return;
+void CCrackWidthCalc::RecordReinfRatio(double ratio, const char* formula,
+                                       const std::string& substituted) const {
     steps->Record(FormulaStep("", "ρ", formula, substituted, ratio, "", kCrackWidthClause));
     if (rho != ratio) {
         const std::string limit = rho > ratio ? "ρ < 0.006，取 ρ = 0.006" : "ρ > 0.02，取 ρ = 0.02";
@@ -37,7 +39,6 @@ void CCrackWidthCalc::SetReinfRatio(double ratio, const char* formula, const std
 }
 
 void CCrackWidthCalc::RecordBarSurface(const char* clause) const {
-    if (!steps) return;
     steps->Record(TableStep("", "C_1", C1, "", clause,
                             C1 == 1.4 ? "光圆钢筋取 C_1 = 1.4" : "带肋钢筋取 C_1 = 1.0"));
 }
@@ -53,6 +54,29 @@ std::string CrackCheckNote(CrackCheck check) {
         case CrackCheck::NotComputable: return "裂缝宽度无法计算";
     }
     return {};
+}
+
+void CCrackWidthCalc::TakeLongTermFactor(double longTerm, double shortTerm, char action) {
+    C2 = 1.0 + 0.5 * longTerm / shortTerm;
+    if (steps) {
+        OffPath([=] {
+            const std::string formula =
+                std::string("1 + 0.5") + action + "_l/" + action + "_s";
+            steps->Record(FormulaStep("", "C_2", formula,
+                                      Substitute("1 + 0.5×$/$", {longTerm, shortTerm}), C2, "",
+                                      kCrackWidthClause));
+        });
+    }
+}
+
+void CCrackWidthCalc::TakeTensionRatio(double bRho, double h) {
+    const double ratio = 0.5 * As / (bRho * h);
+    rho = ClampCrackRatio(ratio);
+    if (steps) {
+        OffPath([=] {
+            RecordReinfRatio(ratio, "0.5A_s/(b_ρh)", Substitute("0.5×$/($×$)", {As, bRho, h}));
+        });
+    }
 }
 
 double ClampCrackRatio(double rho) {

@@ -68,11 +68,17 @@ protected:
     // step of W = 0 with the notice, or the notice alone when no width is
     // left to show).
     void EndWithout(CrackCheck outcome);
-    // ρ of the crack formula from the ratio its formula gives, within the
-    // limits; records the ratio and, where a limit governs, the value taken.
-    void SetReinfRatio(double ratio, const char* formula, const std::string& substituted);
-    // Records C1 as SelectBarSurface set it, under the clause of the formula.
+    // While recording: the ratio its formula gives and, where a limit
+    // governs (ClampCrackRatio), the value taken as ρ.
+    void RecordReinfRatio(double ratio, const char* formula, const std::string& substituted) const;
+    // While recording: C1 as SelectBarSurface set it, under the clause of the formula.
     void RecordBarSurface(const char* clause) const;
+    // C2 = 1 + 0.5·(long-term)/(short-term) of one action, the axial force
+    // (action 'N') or the moment ('M'), with its step while recording.
+    void TakeLongTermFactor(double longTerm, double shortTerm, char action);
+    // ρ of a tension member, 0.5As/(bρ·h): half the steel belongs to each
+    // face; clamped to the limits, with its steps while recording.
+    void TakeTensionRatio(double bRho, double h);
 };
 
 // The clause of the crack width of rectangular, T and I sections and of its

@@ -7,8 +7,10 @@
 // The owner assigns the inputs and runs, in this order: CalcZoneHeight(),
 // ZoneHeightCheck(ξb), and when it holds CalcSteelArea() and CalcBarCount();
 // MinimumRatioCheck(ftd) checks the steel that is designed or typed.
+// Each records its steps into `steps` when it is set.
 
 #include "calc/check.h"
+#include "calc/steps.h"
 
 namespace calc {
 
@@ -21,8 +23,10 @@ public:
     void CalcZoneHeight();
     // Height x of the rectangular stress block of width w under moment M in
     // a section of height H (the steel stays at as from the bottom); 1000
-    // (and sectionTooSmall) when the quadratic has no real root.
-    double SolveZoneHeight(double M, double H, double w);
+    // (and sectionTooSmall) when the quadratic has no real root. web: the
+    // block of the web below the flange, under Md − Mf (names the
+    // quantities of its step only).
+    double SolveZoneHeight(double M, double H, double w, bool web = false);
     // As from x.
     void CalcSteelArea();
     // n from As and d; not a number when the count cannot be computed.
@@ -63,6 +67,12 @@ public:
     double As = 0;      // required tension steel area, m²
     double n = 0;       // number of bars (a whole number)
     bool sectionTooSmall = false;  // the last CalcZoneHeight found no real root
+    // Where the calculation records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
+
+private:
+    // The clause of the section: 5.2.2 for a rectangle (h'f = 0), 5.2.3 for a T.
+    const char* SectionClause() const;
 };
 
 }  // namespace calc

@@ -87,6 +87,17 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
+bool CRectEccCompDesign::StressBlockOf(const std::string& concrete, double& beta, double& epsCu) {
+    for (const BlockConstants& row : kBlockConstants) {
+        if (concrete == row.concrete) {
+            beta = row.beta;
+            epsCu = row.epsCu;
+            return true;
+        }
+    }
+    return false;
+}
+
 const char* CRectEccCompDesign::TypeText(int eccType) {
     if (eccType == 1) return "小偏心";
     if (eccType == 2) return "大偏心";
@@ -94,12 +105,7 @@ const char* CRectEccCompDesign::TypeText(int eccType) {
 }
 
 void CRectEccCompDesign::Calculate() {
-    smallEccNotice = false;
-    hasResult = true;
-    message.clear();
-    messageIsWarning = false;
-    notices_.clear();
-    Design();
+    if (PrepareSection()) DesignSteel();
     checks = notices_;
     const Checks code = CodeChecks();
     checks.insert(checks.end(), code.begin(), code.end());
@@ -199,7 +205,12 @@ void CRectEccCompDesign::PrepareCrackCheck(CEccCompressionCrack& crack, double M
     crack.ys = CentroidToTensionSteel();
 }
 
-void CRectEccCompDesign::Design() {
+bool CRectEccCompDesign::PrepareSection() {
+    smallEccNotice = false;
+    hasResult = true;
+    message.clear();
+    messageIsWarning = false;
+    notices_.clear();
     if (const std::string problem = InputProblem(); !problem.empty()) {
         // No design: the owner shows the reason and no result.
         hasResult = false;
@@ -210,17 +221,11 @@ void CRectEccCompDesign::Design() {
         n = std::nullopt;
         nPrime = std::nullopt;
         type = 0;
-        return;
+        return false;
     }
     CalcEccentricity();
     Es = library.GetRebarEs(steelName);
-    for (const BlockConstants& row : kBlockConstants) {
-        if (concreteName == row.concrete) {
-            beta = row.beta;
-            epsCu = row.epsCu;
-            break;
-        }
-    }
+    StressBlockOf(concreteName, beta, epsCu);
     CalcMaterials();
     if (steps) {
         steps->Record(TableStep("", "E_s", Es, "MPa", "JTG D62-2004 3.2.4", steelName));
@@ -229,6 +234,10 @@ void CRectEccCompDesign::Design() {
         steps->Record(TableStep("", "β", beta, "", kStressBlockClause, concreteName));
         steps->Record(TableStep("", "ε_{cu}", epsCu, "", kStressBlockClause, concreteName));
     }
+    return true;
+}
+
+void CRectEccCompDesign::DesignSteel() {
     if (given == 1) {
         CalcGivenCompSteel();
     } else if (mode == 1) {

@@ -27,6 +27,12 @@ public:
     // message, x, type, As, AsPrime, n, nPrime and l0, smallEccNotice and
     // checks.
     void Calculate();
+    // The start of Calculate() that a check of given steel needs as well:
+    // the notices cleared, the inputs checked (false, with hasResult false
+    // and the reason in message, when they admit no design: the results
+    // are emptied then), then the eccentricity with η, the effective
+    // length and the materials, with their steps; the steel stays as it was.
+    bool PrepareSection();
 
     // The given-steel mode for one computation: A's of count compression
     // bars of diameter dPrime (given = 1).
@@ -56,6 +62,10 @@ public:
     // centroid of the web b over h and the flange b'f over h'f on the
     // compression side.
     double CentroidToTensionSteel() const;
+
+    // β and εcu of the rectangular stress block of a concrete grade; false
+    // (and both left as they were) for a grade the table has not.
+    static bool StressBlockOf(const std::string& concrete, double& beta, double& epsCu);
 
     // Texts of the eccentricity type.
     static const char* TypeText(int type);
@@ -162,8 +172,8 @@ private:
                     bool warning);
     // A side that gets its detailing minimum: the notice as that side's check.
     void AddDetailingNotice(const char* key, const char* symbol, double area, const char* text);
-    // The design of Calculate() without its checks.
-    void Design();
+    // The design of Calculate() after PrepareSection(), without its checks.
+    void DesignSteel();
     // The asymmetric design: both trials, the selection, the minimum steel
     // where equilibrium needs none, and the bar counts.
     void DesignAsymmetric();

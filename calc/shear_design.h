@@ -3,11 +3,12 @@
 // design shear is shared between concrete with stirrups and bent-up bars.
 // Given the share of concrete and stirrups the stirrup spacing follows, or
 // given the spacing the share follows; the bent-up bars take the remainder.
-// Units: kN, mm, mm², MPa.
+// Units: kN, mm, mm², MPa. Each step records into `steps` when it is set.
 
 #include <optional>
 
 #include "calc/check.h"
+#include "calc/steps.h"
 
 namespace calc {
 
@@ -83,6 +84,8 @@ public:
     double Vsb = 0;     // shear left to the bent-up bars
     double rhosv = 0;   // stirrup ratio Asv/(sv·b)
     double P = 0;       // longitudinal steel percentage, at most 2.5
+    // Where the calculation records its steps; null unless a report is being made.
+    StepSink* steps = nullptr;
 
 private:
     void CalcSteelPercentage();

@@ -16,18 +16,27 @@ void CCircularStress::Calculate() {
     // ηs = 1 + h0/(4000·e0)·(l0/h)² with h = 2r, h0 = 2r − a; 1 up to l0/2r = 14.
     etaS = 1.0 + 0.00025 * (2.0 * r - a) * l0 * l0 / (4.0 * r * r * e0);
     if (steps) {
-        steps->Record(FormulaStep("", "e_0", "M_s/N_s", Substitute("$/$", {Ms, Ns}), e0, "m", kClause));
+        OffPath([=] {
+            steps->Record(
+                FormulaStep("", "e_0", "M_s/N_s", Substitute("$/$", {Ms, Ns}), e0, "m", kClause));
+        });
     }
     if (AtMost(l0 / (2.0 * r), 14.0)) {
         etaS = 1.0;
         if (steps) {
-            steps->Record(TableStep("", "η_s", etaS, "", kClause,
-                                    Substitute("l_0/(2r) = $ ≤ 14，取 η_s = 1.0", {l0 / (2.0 * r)})));
+            OffPath([=] {
+                steps->Record(
+                    TableStep("", "η_s", etaS, "", kClause,
+                              Substitute("l_0/(2r) = $ ≤ 14，取 η_s = 1.0", {l0 / (2.0 * r)})));
+            });
         }
     } else if (steps) {
-        steps->Record(FormulaStep("", "η_s", "1 + (2r − a_s)/(4000e_0)·(l_0/(2r))^2",
-                                  Substitute("1 + (2×$ − $)/(4000×$)×($/(2×$))^2", {r, a, e0, l0, r}),
-                                  etaS, "", kClause, Substitute("l_0/(2r) = $ > 14", {l0 / (2.0 * r)})));
+        OffPath([=] {
+            steps->Record(
+                FormulaStep("", "η_s", "1 + (2r − a_s)/(4000e_0)·(l_0/(2r))^2",
+                            Substitute("1 + (2×$ − $)/(4000×$)×($/(2×$))^2", {r, a, e0, l0, r}),
+                            etaS, "", kClause, Substitute("l_0/(2r) = $ > 14", {l0 / (2.0 * r)})));
+        });
     }
     fcuk = lib.GetConcreteGrade(concrete);
     // Steel stress of a circular section; 59420 = 59.42·1000 and
@@ -36,13 +45,15 @@ void CCircularStress::Calculate() {
             (59420.0 * Ns / (3141592.65358979 * fcuk * r * r) * (2.8 * etaS * e0 / r - 1.0) -
              1.65);
     if (steps) {
-        steps->Record(TableStep("", "f_{cu,k}", fcuk, "MPa", "JTG D62-2004 3.1.2",
-                                concrete + "：立方体抗压强度标准值"));
-        steps->Record(FormulaStep(
-            "", "σ_{ss}", "[59.42N_s/(πr^2f_{cu,k})×10^{-3}·(2.8η_se_0/r − 1) − 1.65]ρ^{−2/3}",
-            Substitute("[59.42×$/(π×$^2×$)×10^{-3}×(2.8×$×$/$ − 1) − 1.65]×$^{−2/3}",
-                       {Ns, r, fcuk, etaS, e0, r, rho}),
-            sigma, "MPa", kClause));
+        OffPath([=] {
+            steps->Record(TableStep("", "f_{cu,k}", fcuk, "MPa", "JTG D62-2004 3.1.2",
+                                    concrete + "：立方体抗压强度标准值"));
+            steps->Record(FormulaStep(
+                "", "σ_{ss}", "[59.42N_s/(πr^2f_{cu,k})×10^{-3}·(2.8η_se_0/r − 1) − 1.65]ρ^{−2/3}",
+                Substitute("[59.42×$/(π×$^2×$)×10^{-3}×(2.8×$×$/$ − 1) − 1.65]×$^{−2/3}",
+                           {Ns, r, fcuk, etaS, e0, r, rho}),
+                sigma, "MPa", kClause));
+        });
     }
 }
 

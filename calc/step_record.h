@@ -3,7 +3,8 @@
 // numbers: the formula with the very numbers put in, and the three kinds of
 // step a calculation records (a quantity from a formula, a value from a
 // table of the code, a branch with its reason). Callers record only when
-// they have a sink, so none of this runs on the keystroke path.
+// they have a sink, so none of this runs on the keystroke path; and they
+// record through OffPath, so that it does not slow that path either.
 
 #include <initializer_list>
 #include <string>
@@ -27,5 +28,17 @@ Step TableStep(std::string key, std::string symbol, double value, std::string un
                std::string clause, std::string note);
 // A branch taken, or an outcome, with its reason and no value.
 Step NoteStep(std::string key, std::string note, std::string clause = {});
+
+// Runs a recording (a lambda that captures by value) in a function of its
+// own that is never inlined. The texts and lists of numbers of a step then
+// live in that function's frame, and the calculation that records keeps
+// the code it has without a sink: no stack guard of the hardened build, no
+// larger frame (a recording written inline costs every keystroke a few
+// nanoseconds per function, sink or not).
+//     if (steps) OffPath([=] { steps->Record(FormulaStep(...)); });
+template <class Recording>
+[[gnu::cold, gnu::noinline]] void OffPath(Recording recording) {
+    recording();
+}
 
 }  // namespace calc

@@ -54,6 +54,19 @@ void CTensionDesign::SetCompBarCount(int count) {
 }
 
 void CTensionDesign::Design() {
+    if (!PrepareSection()) return;
+    if (kind == kAxial) {
+        CalcAxial();
+    } else if (givenAsc == kAscGiven) {
+        CalcGivenCompSteel();
+    } else {
+        DesignCompSteel();
+    }
+    CalcBarCounts();
+    CollectChecks();
+}
+
+bool CTensionDesign::PrepareSection() {
     hasResult = true;
     message.clear();
     messageIsWarning = false;
@@ -73,7 +86,7 @@ void CTensionDesign::Design() {
         x = As = 0;
         if (givenAsc != kAscGiven) Asc = 0;
         nt = nc = std::nullopt;
-        return;
+        return false;
     }
     e0 = Md / Nd;
     h0 = h - as;
@@ -122,16 +135,11 @@ void CTensionDesign::Design() {
                                       kMinClause));
         }
     }
-
-    if (kind == kAxial) {
-        CalcAxial();
-    } else if (givenAsc == kAscGiven) {
-        CalcGivenCompSteel();
-    } else {
-        DesignCompSteel();
-    }
-    CalcBarCounts();
-    CollectChecks();
+    // The eccentricity as the design's branches judge it.
+    type = kind == kAxial                 ? kAxialTension
+           : Exceeds(h / 2 - as, e0)      ? kSmallEccentricity
+                                          : kLargeEccentricity;
+    return true;
 }
 
 std::string CTensionDesign::InputProblem() const {

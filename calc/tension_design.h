@@ -35,6 +35,16 @@ public:
     // givenAsc select the branch. With givenAsc = kAscGiven, Asc holds the
     // given compression steel on entry.
     void Design();
+    // The start of Design() that a check of given steel needs as well: the
+    // notices cleared, the inputs checked (false, with hasResult false and
+    // the reason in message and checks, when they admit no design), then the
+    // eccentricity, the materials and the minima with their steps, and the
+    // type by where the force lies; the steel stays as it was.
+    bool PrepareSection();
+    // The minimum checks of the steel As and A's held now (9.1.12), as
+    // Design() lists them for the type found.
+    Check TensionSteelCheck() const;
+    Check CompSteelCheck() const;
     // A's of a number of compression bars of diameter dc.
     void SetCompBarCount(int count);
 
@@ -127,8 +137,6 @@ private:
     void CalcBarCounts();
     // checks from the design as it stands.
     void CollectChecks();
-    Check TensionSteelCheck() const;
-    Check CompSteelCheck() const;
     // Minimum of As for the type found.
     double TensionSteelMin() const;
     // Small eccentricity: both steels in tension, moments about the other

@@ -13,11 +13,15 @@
 
 #include "cli/actions.h"
 #include "cli/batch.h"
+#include "cli/combinations.h"
 #include "cli/csv_reader.h"
 #include "cli/escape.h"
 #include "cli/report.h"
 #include "cli/report_files.h"
+#include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "dialogs/registry.h"
+#include "report/atomic_file.h"
 #include "report/case_file.h"
 
 #ifndef TAVRIN_VERSION
@@ -41,12 +45,17 @@ constexpr const char kExamples[] =
     "                                                  # the calculation report\n"
     "  trelvan-calc rect-ecc --batch cases.csv --report out --report-format docx\n"
     "                                                  # out/rect-ecc-0002.docx, ... per row\n"
+    "  trelvan-calc rect-ecc N=1000 M=600 l=3 --curve nm.csv\n"
+    "                                                  # the N-M curve of the designed section\n"
+    "  trelvan-calc rect-ecc check nc=4 n=6 --combinations loads.csv\n"
+    "                                                  # 4 and 6 bars against every combination\n"
     "  trelvan-calc --version                          # the program's version\n"
     "\n"
-    "Exit status: 0 done; 1 the output, a report or a case could not be written;\n"
-    "2 a mistake in the command line, the batch file or the case file (not a case,\n"
-    "a case of another calculator, or inputs the calculator does not take), told in\n"
-    "one line on stderr (and nothing is printed on stdout).\n";
+    "Exit status: 0 done; 1 the output, a report, a case or a curve could not be\n"
+    "written; 2 a mistake in the command line, the batch file, the file of load\n"
+    "combinations or the case file (not a case, a case of another calculator, or\n"
+    "inputs the calculator does not take), told in one line on stderr (and nothing\n"
+    "is printed on stdout).\n";
 
 std::string CalculatorNames() {
     std::string names;
@@ -63,9 +72,11 @@ void PrintList(std::ostream& out) {
     }
 }
 
-// Opens the batch file, refusing what cannot be one; on failure returns the reason.
-std::optional<std::string> OpenBatchFile(const std::string& path, std::ifstream& file) {
-    if (path.empty()) return "--batch needs the name of a CSV file";
+// Opens the CSV file of an option (--batch, --combinations), refusing what
+// cannot be one; on failure returns the reason.
+std::optional<std::string> OpenCsvFile(const char* option, const std::string& path,
+                                       std::ifstream& file) {
+    if (path.empty()) return std::string(option) + " needs the name of a CSV file";
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error) return "cannot read " + Shown(path, 120) + ": " + error.message();
@@ -74,7 +85,8 @@ std::optional<std::string> OpenBatchFile(const std::string& path, std::ifstream&
     }
     if (std::filesystem::is_regular_file(status) &&
         std::filesystem::file_size(path, error) > kMaxCsvBytes && !error) {
-        return Shown(path, 120) + " is larger than 64 MiB; split it into several batch files";
+        return Shown(path, 120) + " is larger than 64 MiB; split it into several " +
+               (std::string(option) == "--batch" ? "batch files" : "files");
     }
     errno = 0;
     file.open(path, std::ios::binary);
@@ -185,6 +197,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::string saveFile;
     std::string reportPath;
     std::string reportFormat = "html";
+    std::string curveFile;
+    std::string combinationsFile;
     report::TitleBlock titleValues;
     std::vector<std::string> positional;
     app.add_flag("--list", list, "List the calculators: name, then caption");
@@ -209,6 +223,17 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         app.add_option("--report-format", reportFormat,
                        "With --batch --report DIR: " + ReportFormatNames() + " (default html)")
             ->type_name("FORMAT");
+    CLI::Option* curve =
+        app.add_option("--curve", curveFile,
+                       "Write the N-M interaction curve of the section as shown: rows N,M (kN, "
+                       "kN·m), tension to compression (rect-ecc, circ-ecc, tension)")
+            ->type_name("FILE.csv");
+    CLI::Option* combinations =
+        app.add_option("--combinations", combinationsFile,
+                       "Check the section as shown against every load combination of a CSV file "
+                       "(name,Nd,Md[,Ns,Ms,Ml]); print one row per combination (with --json: "
+                       "\"combinations\" in the report)")
+            ->type_name("FILE.csv");
     std::vector<CLI::Option*> titleOptions;
     for (const TitleOption& option : kTitleOptions) {
         titleOptions.push_back(
@@ -238,7 +263,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     [](const CLI::Option* option) { return option->count() > 0; });
     if (list) {
         if (!positional.empty() || batch->count() > 0 || json || open->count() > 0 ||
-            save->count() > 0 || reportOption->count() > 0 || format->count() > 0 || titleGiven) {
+            save->count() > 0 || reportOption->count() > 0 || format->count() > 0 || titleGiven ||
+            curve->count() > 0 || combinations->count() > 0) {
             err << "trelvan-calc: --list takes no other arguments"
                 << (positional.empty() ? std::string() : "; given: " + Shown(positional.front()))
                 << '\n';
@@ -251,6 +277,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                                         reportOption->count() > 0 ? &reportPath : nullptr,
                                         format->count() > 0 ? &reportFormat : nullptr)) {
         err << "trelvan-calc: " << *mistake << '\n';
+        return kExitUsage;
+    }
+    if (batch->count() > 0 && (curve->count() > 0 || combinations->count() > 0)) {
+        err << "trelvan-calc: " << (curve->count() > 0 ? "--curve" : "--combinations")
+            << " takes one case, not a batch\n";
+        return kExitUsage;
+    }
+    if (curve->count() > 0 && curveFile.empty()) {
+        err << "trelvan-calc: --curve needs the name of a file\n";
         return kExitUsage;
     }
 
@@ -316,7 +351,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return kExitUsage;
         }
         std::ifstream csv;
-        if (auto failure = OpenBatchFile(batchFile, csv)) {
+        if (auto failure = OpenCsvFile("--batch", batchFile, csv)) {
             err << "trelvan-calc: " << *failure << '\n';
             return kExitUsage;
         }
@@ -332,6 +367,37 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return RunBatch(*calculator, csv, out, err, options);
     }
 
+    // The section check's options: of the calculators with an interaction
+    // diagram only. The table is set before the actions, which then check
+    // against it; its messages are those of the dialog with the table.
+    auto* table = dynamic_cast<dialogs::LoadCombinationTable*>(dialog.get());
+    const auto* diagram = dynamic_cast<const dialogs::InteractionDiagramSource*>(dialog.get());
+    if ((curve->count() > 0 && diagram == nullptr) ||
+        (combinations->count() > 0 && table == nullptr)) {
+        err << "trelvan-calc: " << name << ": "
+            << (curve->count() > 0 && diagram == nullptr ? "--curve" : "--combinations")
+            << " is for the calculators of eccentric members: rect-ecc, circ-ecc, tension\n";
+        return kExitUsage;
+    }
+    if (combinations->count() > 0) {
+        std::ifstream csv;
+        if (auto failure = OpenCsvFile("--combinations", combinationsFile, csv)) {
+            err << "trelvan-calc: " << *failure << '\n';
+            return kExitUsage;
+        }
+        std::variant<std::vector<dialogs::LoadCombination>, CsvError> rows = ReadCombinations(csv);
+        if (rows.index() == 1) {
+            const CsvError& error = std::get<1>(rows);
+            err << "trelvan-calc: " << Shown(combinationsFile, 120);
+            if (error.line > 0) err << ", row " << error.line;
+            if (error.column > 0) err << ", column " << error.column;
+            err << ": " << error.reason << '\n';
+            return kExitUsage;
+        }
+        host.messages.clear();
+        table->SetCombinations(std::get<0>(std::move(rows)));
+    }
+
     for (size_t i = firstAction; i < positional.size(); ++i) {
         if (auto failure = ApplyAction(*dialog, ParseAction(positional[i]))) {
             err << "trelvan-calc: " << name << ": " << *failure << '\n';
@@ -340,6 +406,22 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     // The files first, then the output: a file that cannot be written
     // leaves stdout empty.
+    std::optional<std::string> curveText;
+    if (curve->count() > 0) {
+        const std::optional<dialogs::InteractionDiagram> shown = diagram->Diagram();
+        if (!shown) {
+            err << "trelvan-calc: " << name << ": --curve: the inputs give no section to draw\n";
+            return kExitUsage;
+        }
+        curveText = CurveCsv(shown->curve);
+    }
+    if (curveText) {
+        if (auto failure = report::WriteFileAtomically(curveFile, *curveText)) {
+            err << "trelvan-calc: cannot write the curve " << Shown(curveFile, 120) << ": "
+                << Reason(*failure) << '\n';
+            return kExitWriteFailed;
+        }
+    }
     if (save->count() > 0) {
         if (auto failure =
                 report::SaveCase(saveFile, report::CaptureCase(*dialog, name, titleBlock))) {
@@ -357,7 +439,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     // Print only once every action went through, so a failure prints nothing.
     std::ostringstream report;
-    if (json) {
+    if (combinations->count() > 0 && !json) {
+        report << CombinationsCsv(table->CombinationResults());
+    } else if (json) {
         PrintJsonReport(report, name, *dialog, host.MessageTexts());
     } else {
         PrintTextReport(report, *dialog, host.MessageTexts());

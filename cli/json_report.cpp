@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/report.h"
+#include "dialogs/load_combinations.h"
 #include "forms/description.h"
 
 namespace cli {
@@ -30,6 +31,26 @@ nlohmann::ordered_json ChecksArray(const forms::CDialog& dialog) {
         checks.push_back(std::move(entry));
     }
     return checks;
+}
+
+// The rows of the dialog's table of load combinations, each checked against
+// the section as shown; null where the row has no such value.
+nlohmann::ordered_json CombinationsArray(const dialogs::LoadCombinationTable& table) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const dialogs::CombinationResult& result : table.CombinationResults()) {
+        nlohmann::ordered_json row;
+        row["name"] = result.name;
+        row["Nd"] = NumberOrNull(result.Nd);
+        row["Md"] = NumberOrNull(result.Md);
+        row["Nu"] = NumberOrNull(result.Nu);
+        row["Mu"] = NumberOrNull(result.Mu);
+        row["ratio"] = NumberOrNull(result.ratio);
+        row["status"] = calc::StatusKey(result.check.status);
+        row["governing"] = result.governing;
+        row["text"] = result.check.text;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 nlohmann::ordered_json ReportObject(const std::string& calculatorName,
@@ -70,6 +91,10 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
     report["controls"] = std::move(controls);
     report["messages"] = messages;
     report["checks"] = ChecksArray(dialog);
+    const auto* table = dynamic_cast<const dialogs::LoadCombinationTable*>(&dialog);
+    if (table != nullptr && !table->Combinations().empty()) {
+        report["combinations"] = CombinationsArray(*table);
+    }
     return report;
 }
 

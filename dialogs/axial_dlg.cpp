@@ -1,7 +1,9 @@
 #include "dialogs/axial_dlg.h"
 
-#include "dialogs/standard_lists.h"
+#include "calc/step_record.h"
 #include "codedata/tables.h"
+#include "dialogs/safety_class_step.h"
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "forms/description.h"
@@ -139,6 +141,12 @@ void CAxialCompDlg::OnSectionCurve() {
     UpdateData(false);
 }
 
+void CAxialCompDlg::RunCalculation() {
+    m_design.steps = Steps();
+    ComputeAll();
+    m_design.steps = nullptr;
+}
+
 void CAxialCompDlg::ComputeAll() {
     calc::CAxialCompDesign& a = m_design;
     a.c = forms::Atof(m_cover);
@@ -166,6 +174,12 @@ void CAxialCompDlg::ComputeAll() {
     if (a.sectionKind == 2) a.r = forms::Atof(m_shortSide);
     a.s = forms::Atof(m_spiralPitch);
     a.A = forms::Atof(m_longSide);
+    if (calc::StepSink* steps = Steps()) {
+        steps->Record(SafetyClassStep(m_safetyClass, a.gamma0));
+        steps->Record(calc::TableStep("", "f_{cd}", a.fcd, "MPa", "JTG D62-2004 3.1.4", concrete));
+        steps->Record(calc::TableStep("", "f′_{sd}", a.fsdc, "MPa", "JTG D62-2004 3.2.3",
+                                      m_longSteel.SelectedKey() + " 纵向钢筋"));
+    }
     a.Calculate();
 }
 

@@ -18,6 +18,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The computation from the inputs shown (the dialog opens with the
+    // results its defaults give, which this computes too).
+    void RunCalculation() override;
 
 private:
     void OnInputChanged();

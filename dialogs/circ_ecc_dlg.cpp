@@ -1,9 +1,11 @@
 #include "dialogs/circ_ecc_dlg.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "calc/compression_checks.h"
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -18,17 +20,6 @@ using forms::Notification;
 namespace text = res::circ_ecc::text;
 
 namespace {
-
-// A message of the calculator as a check: a refused input or a result that
-// cannot be given fails; the crack notices of a width of 0 are notices.
-calc::Check MessageCheck(const char* key, const std::string& message,
-                         calc::CheckStatus status = calc::CheckStatus::Fail) {
-    calc::Check check;
-    check.key = key;
-    check.status = status;
-    check.text = message;
-    return check;
-}
 
 bool Finite(double value) { return std::isfinite(value); }
 
@@ -77,6 +68,8 @@ const forms::MessageMap<CCircEccCompDlg> CCircEccCompDlg::messageMap = {
     {Notification::EN_CHANGE, IDC_COVER, &CCircEccCompDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_RATIO, &CCircEccCompDlg::OnRatioChanged},
     {Notification::EN_CHANGE, IDC_BAR_COUNT, &CCircEccCompDlg::OnBarCountChanged},
+    {Notification::BN_CLICKED, IDC_MODE_DESIGN, &CCircEccCompDlg::OnModeChanged},
+    {Notification::BN_CLICKED, IDC_MODE_CHECK, &CCircEccCompDlg::OnModeChanged},
 };
 
 CCircEccCompDlg::CCircEccCompDlg(forms::DialogHost* host)
@@ -116,6 +109,10 @@ void CCircEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Text(pDX, IDC_AREA, m_area);
     forms::DDX_Text(pDX, IDC_BAR_COUNT, m_barCount);
     forms::DDX_Text(pDX, IDC_CRACK_WIDTH, m_crackWidth);
+    forms::DDX_Text(pDX, IDC_NU, m_capacityN);
+    forms::DDX_Text(pDX, IDC_MU, m_capacityM);
+    forms::DDX_Text(pDX, IDC_UTILIZATION, m_capacityRatio);
+    forms::DDX_Radio(pDX, IDC_MODE_DESIGN, m_modeIndex);
 }
 
 bool CCircEccCompDlg::OnInitDialog() {
@@ -136,10 +133,23 @@ bool CCircEccCompDlg::OnInitDialog() {
     m_tooltip.Activate(true);
 
     ComputeAll();
+    CheckSection();
     ShowResults();
     UpdateData(false);
     RaiseMessages();
     return true;
+}
+
+bool CCircEccCompDlg::IsCheckMode() const {
+    return IsDlgButtonChecked(IDC_MODE_CHECK);
+}
+
+const forms::Quantity* CCircEccCompDlg::QuantityShownIn(int id) const {
+    if (id == IDC_BAR_COUNT && IsCheckMode()) {
+        static const forms::Quantity count = EnteredCount(res::circ_ecc::Description(), "n");
+        return &count;
+    }
+    return CDialog::QuantityShownIn(id);
 }
 
 bool CCircEccCompDlg::OnCommand(Notification code, int id) {
@@ -171,6 +181,7 @@ void CCircEccCompDlg::ComputeAll() {
     m_inputsValid = false;
     m_designed = false;
     m_crackChecked = false;
+    m_checked = false;
 
     // inputs for which the section has no design
     if (!(Finite(m_design.r) && m_design.r > 0)) {
@@ -189,7 +200,28 @@ void CCircEccCompDlg::ComputeAll() {
     }
     m_inputsValid = true;
 
+    if (IsCheckMode()) {
+        CheckEnteredBars();
+        return;
+    }
     m_design.Calculate();
+    PrepareCrack();
+    if (!m_design.solved) {
+        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoRoot));
+        return;
+    }
+    if (!(Finite(m_design.x) && Finite(m_design.rho) && Finite(m_design.As))) {
+        m_design.hasReinforcement = false;
+        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoResult));
+        return;
+    }
+    m_designed = true;
+    AddReinforcementChecks();
+    CheckBarCount();
+    CheckCrack();
+}
+
+void CCircEccCompDlg::PrepareCrack() {
     // the crack check's inputs, also for a ratio or a count typed back
     m_crack.As = m_design.As;
     m_crack.as = m_design.as;
@@ -204,19 +236,85 @@ void CCircEccCompDlg::ComputeAll() {
     m_crack.Ns = forms::Atof(m_shortAxialForce);
     m_crack.d = m_design.d;
     m_crack.concrete = m_design.concrete;
-    if (!m_design.solved) {
-        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoRoot));
+}
+
+void CCircEccCompDlg::CheckEnteredBars() {
+    m_checked = false;
+    m_pointCheck = calc::DesignPointCheck{};
+    m_design.solved = false;
+    m_design.hasReinforcement = false;
+    m_design.minimumReinforcement = false;
+    // e0, the materials and η; a member without a value of η at e0 = 0 is
+    // checked with the limit of η·e0
+    m_design.PrepareScan();
+    if (!(m_design.d > 0)) {
+        m_messages.push_back(MessageCheck("d", text::kBarDiameter));
         return;
     }
-    if (!(Finite(m_design.x) && Finite(m_design.rho) && Finite(m_design.As))) {
+    if (m_barCount.empty()) {
+        m_messages.push_back(MessageCheck("n", text::kNoBars));
+        return;
+    }
+    const int count = forms::Atoi(m_barCount);
+    if (count <= 0) {
+        m_messages.push_back(MessageCheck("n", text::kBarCount));
+        return;
+    }
+    m_design.CalcFromBarCount(count);
+    const calc::DesignPoint point = calc::DesignPointOf(m_design);
+    if (!(Finite(point.N) && Finite(point.M))) {
         m_design.hasReinforcement = false;
-        m_messages.push_back(m_noDesignReason = MessageCheck("xi", text::kNoResult));
+        m_messages.push_back(MessageCheck("xi", text::kNoResult));
         return;
     }
-    m_designed = true;
+    m_pointCheck =
+        calc::CheckPoint(calc::CurveOf(m_design), point, calc::CheckTextsOf(m_design), Steps());
+    if (m_pointCheck.capacity) {
+        m_design.xi = m_pointCheck.capacity->x;
+        m_design.x = calc::CircZoneHeight(m_design, m_design.xi, Steps());
+    }
+    m_checked = true;
     AddReinforcementChecks();
-    CheckBarCount();
+    PrepareCrack();
     CheckCrack();
+}
+
+bool CCircEccCompDlg::HasSection() const {
+    if (!m_inputsValid) return false;
+    return IsCheckMode() ? m_checked : m_design.hasReinforcement;
+}
+
+void CCircEccCompDlg::CheckSection() {
+    m_combinationResults.clear();
+    if (!m_combinations.Empty()) {
+        if (HasSection()) {
+            const calc::InteractionCurve curve = calc::CurveOf(m_design);
+            m_combinationResults = m_combinations.Check(
+                [&](const LoadCombination& row) { return CheckCombination(row, curve); });
+        } else {
+            m_combinationResults = UncheckedRows(m_combinations, text::kNoSection);
+        }
+    }
+    if (std::optional<calc::Check> line =
+            PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck)) {
+        m_messages.insert(m_messages.begin(), *line);
+    }
+}
+
+CombinationResult CCircEccCompDlg::CheckCombination(const LoadCombination& row,
+                                                    const calc::InteractionCurve& curve) const {
+    if (!(Finite(row.Nd) && row.Nd > 0)) return UncheckedRow(row, text::kAxialForce);
+    if (!(Finite(row.Md) && row.Md >= 0)) return UncheckedRow(row, text::kMoment);
+    // The calculator's own η for the row's forces, on a copy that keeps the
+    // inputs and the ring shown.
+    calc::CCircEccCompDesign design = m_design;
+    design.steps = nullptr;
+    design.N = row.Nd;
+    design.M = row.Md;
+    design.PrepareScan();
+    const calc::DesignPoint point = calc::DesignPointOf(design);
+    if (!(Finite(point.N) && Finite(point.M))) return UncheckedRow(row, text::kNoResult);
+    return CheckRow(curve, point, calc::CheckTextsOf(design));
 }
 
 void CCircEccCompDlg::CheckBarCount() {
@@ -247,6 +345,28 @@ void CCircEccCompDlg::CheckCrack() {
 }
 
 void CCircEccCompDlg::ShowResults(int typedBox) {
+    if (IsCheckMode()) {
+        // the bar count is the user's; everything else follows from it
+        for (forms::CString* text : {&m_xi, &m_zoneHeight, &m_ratio, &m_area, &m_crackWidth,
+                                     &m_capacityN, &m_capacityM, &m_capacityRatio}) {
+            text->clear();
+        }
+        if (!m_checked) return;
+        m_ratio = Shown("rho", m_design.rho);
+        m_area = Shown("As", m_design.As);
+        if (const std::optional<calc::CapacityPoint>& capacity = m_pointCheck.capacity) {
+            m_xi = Shown("xi", m_design.xi);
+            m_zoneHeight = Shown("x", m_design.x);
+            m_capacityN = Shown("Nu", capacity->Nu);
+            m_capacityM = Shown("Mu", capacity->Mu);
+            m_capacityRatio = Shown("ratio", m_pointCheck.ratio);
+        }
+        if (m_crackChecked) m_crackWidth = Shown("W", m_crack.W);
+        return;
+    }
+    m_capacityN.clear();
+    m_capacityM.clear();
+    m_capacityRatio.clear();
     // without a root between ξ = 0.2 and 1.5 nothing is shown
     if (m_designed) {
         m_xi = Shown("xi", m_design.xi);
@@ -278,6 +398,7 @@ void CCircEccCompDlg::RaiseMessages() {
     for (const calc::Check& check : m_messages) {
         const bool newCheck = check.key == "w_max" || check.key == "bar_min" ||
                               check.key == "rho_max" ||
+                              (check.key == "nm" && !IsUncheckedPoint(check)) ||
                               (check.key == "rho_min" && check.text != text::kMinimum);
         ReportCheck(check, !newCheck);
     }
@@ -296,6 +417,7 @@ void CCircEccCompDlg::OnInputChanged() {
     m_lastEntry = Entry::Design;
     UpdateData(true);
     ComputeAll();
+    CheckSection();
     ShowResults();
     UpdateData(false);
     RaiseMessages();
@@ -307,19 +429,82 @@ void CCircEccCompDlg::OnRatioChanged() {
     // the value as typed: the box then shows it in its format
     m_typedRatio = forms::Atof(m_ratio);
     TakeTypedRatio(m_typedRatio);
+    CheckSection();
     ShowResults(IDC_RATIO);
     UpdateData(false);
     RaiseMessages();
 }
 
 void CCircEccCompDlg::OnBarCountChanged() {
+    if (IsCheckMode()) {
+        // the count entered is an input of the check
+        OnInputChanged();
+        return;
+    }
     m_lastEntry = Entry::BarCount;
     UpdateData(true);
     m_typedBarCount = forms::Atoi(m_barCount);
     TakeTypedBarCount(m_typedBarCount);
+    CheckSection();
     ShowResults(IDC_BAR_COUNT);
     UpdateData(false);
     RaiseMessages();
+}
+
+void CCircEccCompDlg::OnModeChanged() {
+    // The section check starts from the bars shown, designed or typed.
+    EnableWindow(IDC_RATIO, !IsCheckMode());
+    OnInputChanged();
+}
+
+// --- the interaction diagram and the load combinations ------------------------
+
+std::optional<InteractionDiagram> CCircEccCompDlg::Diagram() const {
+    if (!InputsAreNumbers() || !HasSection()) return std::nullopt;
+    InteractionDiagram diagram;
+    diagram.curve = calc::CurveOf(m_design);
+    if (!m_combinationResults.empty()) {
+        diagram.designPoints = DiagramPoints(m_combinationResults);
+    } else {
+        // The dialog's own forces, with the η of its design.
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
+    }
+    if (m_crackChecked) diagram.crackPoint = CrackLoadPoint(m_crack.Ns, m_crack.Ms);
+    char area[64];
+    std::snprintf(area, sizeof area, "As = %.5f m²", m_design.As);
+    diagram.steelNote = area;
+    if (m_design.n) {
+        diagram.steelNote += "（" + std::to_string(*m_design.n) + "Φ" +
+                             forms::Format("%d", static_cast<int>(m_design.d)) + "，沿圆周均布）";
+    }
+    return diagram;
+}
+
+const std::vector<LoadCombination>& CCircEccCompDlg::Combinations() const {
+    return m_combinations.Get();
+}
+
+void CCircEccCompDlg::SetCombinations(std::vector<LoadCombination> rows) {
+    m_combinations.Set(std::move(rows));
+    if (!IsCreated()) return;
+    // As the user's action of editing the table: the computation of the
+    // results shown again, with the ratio or count typed back that gave them.
+    RunAsUserAction([this] {
+        ComputeAll();
+        if (m_lastEntry == Entry::Ratio) TakeTypedRatio(m_typedRatio);
+        if (m_lastEntry == Entry::BarCount) TakeTypedBarCount(m_typedBarCount);
+        CheckSection();
+        ShowResults(m_lastEntry == Entry::Ratio      ? IDC_RATIO
+                    : m_lastEntry == Entry::BarCount ? IDC_BAR_COUNT
+                                                     : 0);
+        UpdateData(false);
+        RaiseMessages();
+    });
+}
+
+std::vector<CombinationResult> CCircEccCompDlg::CombinationResults() const {
+    return m_combinationResults;
 }
 
 void CCircEccCompDlg::TakeTypedRatio(double ratio) {

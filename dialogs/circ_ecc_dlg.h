@@ -2,23 +2,46 @@
 // The circular eccentric compression calculator: one handler for all inputs
 // that redesigns the section, and two for a reinforcement ratio or a bar
 // count typed back into the results.
+//
+// In the section check (截面复核) the bar count and the diameter are the
+// ring of the section: the dialog shows its capacity at the design
+// eccentricity, the check of the design point against the curve, the
+// minima of the steel entered and its crack width. In either mode the
+// section as shown is checked against a table of load combinations, when
+// the dialog has one, and draws its interaction diagram.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/check.h"
 #include "calc/circ_ecc_design.h"
 #include "calc/crack_circular.h"
+#include "calc/section_check.h"
 #include "codedata/material_lib.h"
+#include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "forms/controls.h"
+#include "forms/description.h"
 #include "forms/dialog.h"
 #include "forms/hint_tooltip.h"
 
 namespace dialogs {
 
-class CCircEccCompDlg : public forms::CDialog {
+class CCircEccCompDlg : public forms::CDialog,
+                        public InteractionDiagramSource,
+                        public LoadCombinationTable {
 public:
     explicit CCircEccCompDlg(forms::DialogHost* host);
+
+    // In the section check the bar count is an input.
+    const forms::Quantity* QuantityShownIn(int id) const override;
+
+    std::optional<InteractionDiagram> Diagram() const override;
+
+    const std::vector<LoadCombination>& Combinations() const override;
+    void SetCombinations(std::vector<LoadCombination> rows) override;
+    std::vector<CombinationResult> CombinationResults() const override;
 
     // The design object as the last computation left it: its inputs are those
     // read from the boxes (for checks of the scan against its reference).
@@ -36,6 +59,19 @@ private:
     void OnInputChanged();
     void OnRatioChanged();
     void OnBarCountChanged();
+    void OnModeChanged();
+
+    bool IsCheckMode() const;
+    // The section check of the bars entered, after the inputs were read.
+    void CheckEnteredBars();
+    // The section as shown: the ring designed, typed back or entered.
+    bool HasSection() const;
+    // The combinations against the section shown, and the line of the
+    // design point or of the governing combination at the head of the
+    // lines; the last step of every handler.
+    void CheckSection();
+    CombinationResult CheckCombination(const LoadCombination& row,
+                                       const calc::InteractionCurve& curve) const;
     // The reinforcement of a ratio or a bar count typed back, on the section
     // of the last design.
     void TakeTypedRatio(double ratio);
@@ -43,6 +79,8 @@ private:
     // Reads every input, designs the section and checks the crack width;
     // the reasons for a result that cannot be given go to m_messages.
     void ComputeAll();
+    // The crack check's inputs from the design object and the boxes.
+    void PrepareCrack();
     // The crack width of the crack object's inputs, when they allow one.
     void CheckCrack();
     // The reason for a bar count that cannot be given.
@@ -91,6 +129,10 @@ private:
     forms::CString m_area;
     forms::CString m_barCount;
     forms::CString m_crackWidth;
+    forms::CString m_capacityN;
+    forms::CString m_capacityM;
+    forms::CString m_capacityRatio;
+    int m_modeIndex = 0;  // radio 1186/1187: 0 design, 1 section check
     // The inputs describe a section (r, as, N, M, l in range); the last
     // design gave finite ξ, x, ρ and As; the crack width is finite.
     bool m_inputsValid = false;
@@ -103,6 +145,12 @@ private:
     Entry m_lastEntry = Entry::Design;
     double m_typedRatio = 0;  // the last ratio typed back, as typed
     int m_typedBarCount = 0;  // the last bar count typed back
+    // The section check: the bars entered gave a check, and the design
+    // point against the curve.
+    bool m_checked = false;
+    calc::DesignPointCheck m_pointCheck;
+    LoadCombinations m_combinations;
+    std::vector<CombinationResult> m_combinationResults;
 
     static const forms::MessageMap<CCircEccCompDlg> messageMap;
 };

@@ -1,8 +1,10 @@
 #include "dialogs/design_param_dlg.h"
 
+#include "calc/step_record.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "report/markup.h"
 #include "res/design_param_description.h"
 #include "res/design_param_template.h"
 
@@ -135,50 +137,78 @@ void CDesignParamDlg::OnSelchangeStrength() {
     UpdateData(false);
 }
 
+void CDesignParamDlg::RunCalculation() {
+    switch (m_nMode) {
+        case kConcrete:
+            ShowConcrete();
+            break;
+        case kXib:
+            ShowXib();
+            break;
+        default:
+            if (m_cbSteel.GetCurSel() < kFirstTendon) {
+                ShowRebar(m_cbSteel.SelectedKey());
+            } else {
+                // Not ShowSteel: it fills the strength list again and
+                // chooses its first entry.
+                ShowTendon(m_cbSteel.SelectedKey());
+                if (m_cbStrength.GetCurSel() >= 0) ShowTendonFpd();
+            }
+            break;
+    }
+}
+
 void CDesignParamDlg::ShowConcrete() {
     const std::string grade = m_cbConcrete.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
-    m_strTensileStd = Show("ftk", m_lib.GetConcreteFtk(grade));
-    m_strTensileDesign = Show("ftd", m_lib.GetConcreteFtd(grade));
-    m_strCompressStd = Show("fck", m_lib.GetConcreteFck(grade));
-    m_strCompressDesign = Show("fcd", m_lib.GetConcreteFcd(grade));
-    m_strModulus = Show("Ec", m_lib.GetConcreteEc(grade));
-    m_strShearModulus = Show("Gc", m_lib.GetConcreteGc(grade));
+    m_strTensileStd = LookUp(IDC_TENSILE_STD, "ftk", m_lib.GetConcreteFtk(grade), grade);
+    m_strTensileDesign = LookUp(IDC_TENSILE_DESIGN, "ftd", m_lib.GetConcreteFtd(grade), grade);
+    m_strCompressStd = LookUp(IDC_COMPRESS_STD, "fck", m_lib.GetConcreteFck(grade), grade);
+    m_strCompressDesign = LookUp(IDC_COMPRESS_DESIGN, "fcd", m_lib.GetConcreteFcd(grade), grade);
+    m_strModulus = LookUp(IDC_MODULUS, "Ec", m_lib.GetConcreteEc(grade), grade);
+    m_strShearModulus = LookUp(IDC_SHEAR_MODULUS, "Gc", m_lib.GetConcreteGc(grade), grade);
 }
 
 void CDesignParamDlg::ShowSteel() {
     const int index = m_cbSteel.GetCurSel();
     const std::string steel = m_cbSteel.SelectedKey();
     if (index < kFirstTendon) {
-        // Reinforcing steel.
-        m_cbStrength.ShowWindow(false);
-        ShowWindow(IDC_TENSILE_STD, true);
-        m_strTensileStd = Show("fsk", m_lib.GetRebarFsk(steel));
-        m_strTensileDesign = Show("fsd", m_lib.GetRebarFsd(steel));
-        m_strCompressStd.clear();
-        m_strCompressDesign = Show("f'sd", m_lib.GetRebarFsdc(steel));
-        m_strModulus = Show("Es", m_lib.GetRebarEs(steel));
-        m_strShearModulus.clear();
+        ShowRebar(steel);
         return;
     }
-    // Prestressing steel: the strength list takes the place of edit 1085,
-    // which keeps its text.
+    ShowTendon(steel);
+    FillStrengths(index);
+    if (m_cbStrength.GetCurSel() >= 0) ShowTendonFpd();
+}
+
+void CDesignParamDlg::ShowRebar(const std::string& steel) {
+    m_cbStrength.ShowWindow(false);
+    ShowWindow(IDC_TENSILE_STD, true);
+    m_strTensileStd = LookUp(IDC_TENSILE_STD, "fsk", m_lib.GetRebarFsk(steel), steel);
+    m_strTensileDesign = LookUp(IDC_TENSILE_DESIGN, "fsd", m_lib.GetRebarFsd(steel), steel);
+    m_strCompressStd.clear();
+    m_strCompressDesign = LookUp(IDC_COMPRESS_DESIGN, "f'sd", m_lib.GetRebarFsdc(steel), steel);
+    m_strModulus = LookUp(IDC_MODULUS, "Es", m_lib.GetRebarEs(steel), steel);
+    m_strShearModulus.clear();
+}
+
+void CDesignParamDlg::ShowTendon(const std::string& steel) {
+    // The strength list takes the place of edit 1085, which keeps its text.
+    const std::string name = m_cbSteel.SelectedText();
     m_cbStrength.ShowWindow(true);
     ShowWindow(IDC_TENSILE_STD, false);
     m_strTensileDesign.clear();
     m_strCompressStd.clear();
-    m_strCompressDesign = Show("f'pd", m_lib.GetTendonFpdc(steel));
-    m_strModulus = Show("Ep", m_lib.GetTendonEp(steel));
+    m_strCompressDesign = LookUp(IDC_COMPRESS_DESIGN, "f'pd", m_lib.GetTendonFpdc(steel), name);
+    m_strModulus = LookUp(IDC_MODULUS, "Ep", m_lib.GetTendonEp(steel), name);
     m_strShearModulus.clear();
-    FillStrengths(index);
-    if (m_cbStrength.GetCurSel() >= 0) {
-        m_strTensileDesign =
-            Show("fpd", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
-    }
 }
 
 void CDesignParamDlg::ShowTendonFpd() {
-    m_strTensileDesign = Show("fpd", m_lib.GetTendonFpd(forms::Atoi(m_cbStrength.SelectedText())));
+    const std::string strength = m_cbStrength.SelectedText();
+    m_strTensileDesign =
+        LookUp(IDC_TENSILE_DESIGN, "fpd", m_lib.GetTendonFpd(forms::Atoi(strength)),
+               m_cbSteel.SelectedText() + "，f_{pk} = " + strength + " MPa");
 }
 
 void CDesignParamDlg::ShowXib() {
@@ -186,7 +216,10 @@ void CDesignParamDlg::ShowXib() {
     const std::string steel = m_cbSteel.SelectedKey();
     ShowWindow(IDC_TENSILE_STD, true);
     m_cbStrength.ShowWindow(false);
-    m_strCompressStd = Show("xib", m_lib.GetXib(steel, grade));
+    const double xib = m_lib.GetXib(steel, grade);
+    m_strCompressStd = LookUp(
+        IDC_COMPRESS_STD, "xib", xib,
+        grade + "、" + m_cbSteel.SelectedText() + (xib > 0 ? std::string() : "：规范未给出 ξ_b"));
     m_strTensileStd.clear();
     m_strTensileDesign.clear();
     m_strCompressDesign.clear();
@@ -227,6 +260,18 @@ const forms::Quantity* CDesignParamDlg::QuantityShownIn(int id) const {
 
 std::string CDesignParamDlg::Show(const char* key, double value) const {
     return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
+std::string CDesignParamDlg::LookUp(int box, const char* key, double value,
+                                    const std::string& what) const {
+    if (calc::StepSink* steps = Steps()) {
+        // The step has the key of the box, which shows a quantity of each mode.
+        const forms::Quantity& quantity = *GetDescription()->Find(key);
+        steps->Record(calc::TableStep(State(box)->control->key,
+                                      report::SymbolMarkup(quantity.symbol), value, quantity.unit,
+                                      quantity.clause, what));
+    }
+    return Show(key, value);
 }
 
 std::string CDesignParamDlg::LabelOf(const char* key) const {

@@ -26,6 +26,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // Looks up again the values the mode shows (the strength chosen of a
+    // prestressing steel stays chosen), each recorded with its clause.
+    void RunCalculation() override;
 
 private:
     void OnRadioConcrete();
@@ -38,6 +41,10 @@ private:
     // The display routines: they set members and show or hide controls.
     void ShowConcrete();
     void ShowSteel();
+    void ShowRebar(const std::string& steel);
+    // The values of a prestressing steel apart from fpd, which depends on
+    // the strength chosen (ShowTendonFpd).
+    void ShowTendon(const std::string& steel);
     void ShowTendonFpd();
     void ShowXib();
     // Refills list 1091 with the strengths of a prestressing steel (index in
@@ -47,6 +54,9 @@ private:
     // A value in the format of its quantity (res/design_param_description.h),
     // and the name a label shows for a quantity.
     std::string Show(const char* key, double value) const;
+    // Show, and while a report is made the step of the value looked up for
+    // the box, with the name of what it was looked up for.
+    std::string LookUp(int box, const char* key, double value, const std::string& what) const;
     std::string LabelOf(const char* key) const;
 
     CMaterialLib m_lib;

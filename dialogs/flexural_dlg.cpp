@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "dialogs/standard_lists.h"
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
+#include "calc/step_record.h"
+#include "dialogs/safety_class_step.h"
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "forms/description.h"
@@ -161,37 +163,78 @@ void CFlexuralDlg::OnChangeFlangeThickness() {
 
 void CFlexuralDlg::OnChangeBarCount() {
     UpdateData(true);
+    m_typedBars = forms::Atoi(m_n);
+    CheckTypedBars();
+}
+
+void CFlexuralDlg::CheckTypedBars() {
     // The area of the typed bars; the design itself is not recomputed.
     m_design.d = forms::Atoi(m_diameter.SelectedText());
-    m_design.SetBarCount(forms::Atoi(m_n));
+    m_design.SetBarCount(m_typedBars.value_or(0));
     m_crack.As = m_design.As;
-    m_crack.Calculate();
+    CalculateCrack();
     // The zone check of the last design still stands; its text was told then.
     if (m_zoneCheck) ReportCheck(*m_zoneCheck);
     ReportSteelChecks();
     ShowResults(true);
 }
 
-void CFlexuralDlg::Compute() {
+void CFlexuralDlg::CalculateCrack() {
+    // Without steel the steel stress has no area to divide by; no width is shown.
+    if (m_crack.As > 0) {
+        m_crack.Calculate();
+    } else if (calc::StepSink* steps = Steps()) {
+        steps->Record(calc::NoteStep("W", kMsgNoSteelNoCrack, calc::kCrackWidthClause));
+    }
+}
+
+void CFlexuralDlg::RunCalculation() {
+    m_design.steps = Steps();
+    m_crack.steps = Steps();
+    // The selections are those of the last design (each change of a list
+    // designs again); its other inputs stay in m_design and m_crack, also
+    // after an input that was refused.
+    LookUpTableValues();
+    Design();
+    if (m_typedBars) CheckTypedBars();
+    m_design.steps = nullptr;
+    m_crack.steps = nullptr;
+}
+
+void CFlexuralDlg::LookUpTableValues() {
     const std::string steel = m_steel.SelectedKey();
     const std::string concrete = m_concrete.SelectedKey();
-    m_design.as = forms::Atof(m_as);
-    m_design.fsd = m_lib.GetRebarFsd(steel);
-    m_design.fcd = m_lib.GetConcreteFcd(concrete);
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
+    m_design.fcd = m_lib.GetConcreteFcd(concrete);
+    m_ftd = m_lib.GetConcreteFtd(concrete);
+    m_design.fsd = m_lib.GetRebarFsd(steel);
+    m_crack.Es = m_lib.GetRebarEs(steel);
+    m_crack.SelectBarSurface(steel);
+    m_xib = m_lib.GetXib(steel, concrete);
+    if (calc::StepSink* steps = Steps()) {
+        const std::string pair = concrete + "、" + steel;
+        steps->Record(SafetyClassStep(m_safetyClass, m_design.gamma0));
+        steps->Record(
+            calc::TableStep("", "f_{cd}", m_design.fcd, "MPa", "JTG D62-2004 3.1.4", concrete));
+        steps->Record(calc::TableStep("", "f_{td}", m_ftd, "MPa", "JTG D62-2004 3.1.4", concrete));
+        steps->Record(
+            calc::TableStep("", "f_{sd}", m_design.fsd, "MPa", "JTG D62-2004 3.2.3", steel));
+        steps->Record(calc::TableStep("", "E_s", m_crack.Es, "MPa", "JTG D62-2004 3.2.4", steel));
+        steps->Record(calc::TableStep("", "ξ_b", m_xib, "", "JTG D62-2004 5.2.1",
+                                      m_xib > 0 ? pair : pair + "：规范未给出 ξ_b"));
+    }
+}
+
+void CFlexuralDlg::Compute() {
+    m_typedBars.reset();
+    m_design.as = forms::Atof(m_as);
     m_design.d = forms::Atoi(m_diameter.SelectedText());
     m_design.h = forms::Atof(m_h);
     m_design.hf = forms::Atof(m_hf);
     m_design.Md = forms::Atof(m_Md);
     m_design.b = forms::Atof(m_b);
     m_design.bf = forms::Atof(m_bf);
-    const double xib = m_lib.GetXib(steel, concrete);
-    m_ftd = m_lib.GetConcreteFtd(concrete);
-    m_zoneCheck.reset();
-
     m_crack.as = m_design.as;
-    m_crack.Es = m_lib.GetRebarEs(steel);
-    m_crack.SelectBarSurface(steel);
     m_crack.d = m_design.d;
     m_crack.h = m_design.h;
     m_crack.hf = m_design.hf;
@@ -199,7 +242,12 @@ void CFlexuralDlg::Compute() {
     m_crack.Ms = forms::Atof(m_Ms);
     m_crack.b = m_design.b;
     m_crack.bf = m_design.bf;
+    LookUpTableValues();
+    Design();
+}
 
+void CFlexuralDlg::Design() {
+    m_zoneCheck.reset();
     m_design.CalcZoneHeight();
     m_crack.h0 = m_design.h0;
     if (!(m_design.h0 > 0)) {
@@ -223,7 +271,7 @@ void CFlexuralDlg::Compute() {
     }
 
     // Limit of the relative height of the compression zone, x ≤ ξb·h0.
-    calc::Check zone = m_design.ZoneHeightCheck(xib);
+    calc::Check zone = m_design.ZoneHeightCheck(m_xib);
     if (zone.status == calc::CheckStatus::Fail) {
         // No ξb in the code for the pair, or a zone beyond it.
         zone.text = zone.HasLimit() ? kMsgEnlargeSection : kMsgNoXib;
@@ -239,7 +287,7 @@ void CFlexuralDlg::Compute() {
     m_design.CalcSteelArea();
     m_design.CalcBarCount();
     m_crack.As = m_design.As;
-    m_crack.Calculate();
+    CalculateCrack();
     ReportSteelChecks();
     ShowResults(true);
 }

@@ -26,6 +26,9 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The design of the inputs it was made from, and when the user typed the
+    // bar count since, the check of those bars.
+    void RunCalculation() override;
 
 private:
     // Any list selection and the edits without a check of their own.
@@ -38,6 +41,15 @@ private:
     void OnChangeBarCount();
     // Steps 2 to 5 of the change handler with every input.
     void Compute();
+    // The values of the code's tables for the selected class, concrete and
+    // steel into the calculations (recorded as steps when a report is made).
+    void LookUpTableValues();
+    // The design from the inputs in m_design and m_crack, its checks and results.
+    void Design();
+    // The check of m_typedBars bars after the last design.
+    void CheckTypedBars();
+    // The crack width of the steel in m_crack, when there is steel to crack.
+    void CalculateCrack();
     // The outputs into their texts, then into the boxes.
     void ShowResults(bool crackChecked);
     // Empties the steel area, the bar count and the crack width, and x too
@@ -57,6 +69,10 @@ private:
     calc::CFlexuralCrack m_crack;
     CMaterialLib m_lib;
     double m_ftd = 0;  // ftd of the last design's concrete, for the minimum ratio
+    double m_xib = 0;  // ξb of the last design's concrete and steel
+    // The bar count the user typed after the last design; none while the
+    // results are the design's own.
+    std::optional<int> m_typedBars;
     // ξ ≤ ξb of the last design, listed again with a typed bar count; none
     // when the design ended before it.
     std::optional<calc::Check> m_zoneCheck;

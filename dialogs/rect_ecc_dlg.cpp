@@ -1,6 +1,7 @@
 #include "dialogs/rect_ecc_dlg.h"
 
 #include "calc/compression_checks.h"
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -12,6 +13,13 @@ namespace dialogs {
 
 using namespace res::rect_ecc;
 using forms::Notification;
+
+namespace {
+
+constexpr char kNoSection[] = "输入未给出截面";
+constexpr char kNoBars[] = "截面复核须输入受拉钢筋根数和受压钢筋根数";
+
+}  // namespace
 
 
 const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
@@ -39,6 +47,8 @@ const forms::MessageMap<CRectEccCompDlg> CRectEccCompDlg::messageMap = {
     {Notification::BN_CLICKED, IDC_ASYMMETRIC, &CRectEccCompDlg::OnAsymmetric},
     {Notification::BN_CLICKED, IDC_RECT, &CRectEccCompDlg::OnRectSection},
     {Notification::BN_CLICKED, IDC_NON_RECT, &CRectEccCompDlg::OnNonRectSection},
+    {Notification::BN_CLICKED, IDC_MODE_DESIGN, &CRectEccCompDlg::OnDesignMode},
+    {Notification::BN_CLICKED, IDC_MODE_CHECK, &CRectEccCompDlg::OnCheckMode},
 };
 
 CRectEccCompDlg::CRectEccCompDlg(forms::DialogHost* host)
@@ -87,8 +97,12 @@ void CRectEccCompDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Text(pDX, IDC_AS_AREA, m_tensionArea);
     forms::DDX_Text(pDX, IDC_N_BARS, m_tensionBars);
     forms::DDX_Text(pDX, IDC_W, m_crackWidth);
+    forms::DDX_Text(pDX, IDC_NU, m_capacityN);
+    forms::DDX_Text(pDX, IDC_MU, m_capacityM);
+    forms::DDX_Text(pDX, IDC_UTILIZATION, m_capacityRatio);
     forms::DDX_Radio(pDX, IDC_SYMMETRIC, m_reinforcement);
     forms::DDX_Radio(pDX, IDC_RECT, m_section);
+    forms::DDX_Radio(pDX, IDC_MODE_DESIGN, m_modeIndex);
 }
 
 bool CRectEccCompDlg::OnInitDialog() {
@@ -144,7 +158,30 @@ void CRectEccCompDlg::ComputeAll(std::optional<int> givenCompBars) {
     ReportCalculation();
 }
 
+bool CRectEccCompDlg::IsCheckMode() const {
+    return IsDlgButtonChecked(IDC_MODE_CHECK);
+}
+
+const forms::Quantity* CRectEccCompDlg::QuantityShownIn(int id) const {
+    if ((id == IDC_N_BARS || id == IDC_N_PRIME) && IsCheckMode()) {
+        static const forms::Quantity tension = EnteredCount(res::rect_ecc::Description(), "n");
+        static const forms::Quantity compression = EnteredCount(res::rect_ecc::Description(), "nc");
+        return id == IDC_N_BARS ? &tension : &compression;
+    }
+    return CDialog::QuantityShownIn(id);
+}
+
 void CRectEccCompDlg::Calculate() {
+    ReadInputs();
+    if (IsCheckMode()) {
+        CalculateCheck();
+    } else {
+        CalculateDesign();
+    }
+    CheckCombinations();
+}
+
+void CRectEccCompDlg::ReadInputs() {
     m_design.gamma0 = m_lib.GetGamma0(m_safetyClass.SelectedKey());
     if (calc::StepSink* steps = Steps()) {
         calc::Step gamma0;
@@ -172,6 +209,9 @@ void CRectEccCompDlg::Calculate() {
     m_design.M = forms::Atof(m_moment);
     m_design.as = forms::Atof(m_tensionCover);
     m_design.asPrime = forms::Atof(m_compCover);
+}
+
+void CRectEccCompDlg::CalculateDesign() {
     if (m_givenCompBars) m_design.GiveCompressionBars(*m_givenCompBars);
 
     m_design.Calculate();
@@ -183,26 +223,125 @@ void CRectEccCompDlg::Calculate() {
     }
 }
 
+void CRectEccCompDlg::CalculateCheck() {
+    m_checked = false;
+    m_checkProblem.clear();
+    m_pointCheck = calc::DesignPointCheck{};
+    if (!m_design.PrepareSection()) {
+        m_checkProblem = m_design.message;
+        return;
+    }
+    if (m_compBars.empty() || m_tensionBars.empty()) {
+        m_checkProblem = kNoBars;
+        return;
+    }
+    const int compBars = forms::Atoi(m_compBars);
+    const int tensionBars = forms::Atoi(m_tensionBars);
+    if (compBars < 0 || tensionBars < 0) {
+        m_checkProblem = kMsgNegativeCount;
+        return;
+    }
+    const calc::CheckTexts texts = calc::CheckTextsOf(m_design);
+    m_design.nPrime = compBars;
+    m_design.n = tensionBars;
+    m_design.AsPrime =
+        calc::BarsArea(compBars, m_design.dPrime, "Asc", "A′_s", "n′", "d′", texts.clause, Steps());
+    m_design.As =
+        calc::BarsArea(tensionBars, m_design.d, "As", "A_s", "n", "d", texts.clause, Steps());
+    m_pointCheck = calc::CheckPoint(calc::CurveOf(m_design), calc::DesignPointOf(m_design), texts,
+                                    Steps());
+    if (m_pointCheck.capacity) {
+        m_design.x = m_pointCheck.capacity->x;
+        m_design.type = calc::EccentricityAtCapacity(m_design, m_design.x, texts.clause, Steps());
+    }
+    m_checked = true;
+    CheckCrack();
+}
+
+bool CRectEccCompDlg::HasSection() const {
+    return IsCheckMode() ? m_checked : m_design.hasResult;
+}
+
+void CRectEccCompDlg::CheckCombinations() {
+    m_combinationResults.clear();
+    if (m_combinations.Empty()) return;
+    if (!HasSection()) {
+        m_combinationResults = UncheckedRows(m_combinations, kNoSection);
+        return;
+    }
+    const calc::InteractionCurve curve = calc::CurveOf(m_design);
+    m_combinationResults = m_combinations.Check(
+        [&](const LoadCombination& row) { return CheckCombination(row, curve); });
+}
+
+CombinationResult CRectEccCompDlg::CheckCombination(const LoadCombination& row,
+                                                    const calc::InteractionCurve& curve) const {
+    // The calculator's own η for the row's forces, on a copy that keeps the
+    // inputs and the steel shown.
+    calc::CRectEccCompDesign design = m_design;
+    design.steps = nullptr;
+    design.N = row.Nd;
+    design.M = row.Md;
+    if (!design.PrepareSection()) return UncheckedRow(row, design.message);
+    return CheckRow(curve, calc::DesignPointOf(design), calc::CheckTextsOf(design));
+}
+
+std::optional<calc::Check> CRectEccCompDlg::PointCheckLine() const {
+    return dialogs::PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck);
+}
+
+calc::Checks CRectEccCompDlg::SectionCheckLines() const {
+    calc::Checks checks;
+    if (std::optional<calc::Check> point = PointCheckLine()) checks.push_back(*point);
+    for (calc::Check check : m_design.CodeChecks()) {
+        if (check.key == "xi_b") {
+            // The zone at the capacity tells the kind of the member; it
+            // limits nothing of a check.
+            if (!m_pointCheck.capacity) continue;
+            // Bars chosen for a design at the balanced zone lie close to ξb.
+            check.decimals = 4;
+            if (m_design.type == 0) {
+                check.status = calc::CheckStatus::NotApplicable;
+                check.text = "规范未给出此混凝土与钢筋组合的ξb，不判别大小偏心";
+            } else {
+                check.status = m_design.type == 2 ? calc::CheckStatus::Ok
+                                                  : calc::CheckStatus::NotApplicable;
+                check.text = m_design.type == 2 ? "ξ ≤ ξb，大偏心受压" : "ξ > ξb，小偏心受压";
+            }
+        }
+        checks.push_back(check);
+    }
+    AppendCrackChecks(checks);
+    return checks;
+}
+
 void CRectEccCompDlg::ReportCalculation() {
+    if (IsCheckMode()) {
+        if (!m_checked) {
+            const char* key = m_design.hasResult ? "bar_count_input" : "input";
+            ReportCheck(MessageCheck(key, m_checkProblem), true);
+            return;
+        }
+        for (const calc::Check& check : SectionCheckLines()) {
+            // A line that says why a box stays empty is a message too.
+            const bool noType = check.key == "xi_b" && m_design.type == 0;
+            ReportCheck(check, IsUncheckedPoint(check) || noType);
+        }
+        ShowCrackNotice(Host(), m_crack);
+        return;
+    }
     const bool crackChecked = m_design.hasResult;
     calc::Checks checks = m_design.checks;
+    if (std::optional<calc::Check> point = PointCheckLine()) checks.insert(checks.begin(), *point);
     if (crackChecked) AppendCrackChecks(checks);
     // The notices of the design, or why there is no design, and the notice
     // of the crack check: one message, each its own line among the checks.
     std::string notice = m_design.message;
     const std::string crackNote = crackChecked ? calc::CrackCheckNote(m_crack.check) : std::string();
     if (!crackNote.empty()) notice += (notice.empty() ? "" : "；") + crackNote;
-    for (const calc::Check& check : checks) ReportCheck(check);
-    if (!notice.empty()) {
-        const bool warning =
-            m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth());
-        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
-                                            : warning              ? forms::MessageIcon::Warning
-                                                                   : forms::MessageIcon::Information;
-        if (Host() != nullptr) {
-            Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
-        }
-    }
+    for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
+    ShowDesignNotice(Host(), notice, m_design.hasResult,
+                     m_design.messageIsWarning || (!crackNote.empty() && !m_crack.HasWidth()));
 }
 
 void CRectEccCompDlg::RunCalculation() {
@@ -230,6 +369,28 @@ std::string CRectEccCompDlg::Shown(const char* key, double value) const {
 }
 
 void CRectEccCompDlg::ShowResults() {
+    if (IsCheckMode()) {
+        // The bar counts are the user's; everything else follows from them.
+        for (forms::CString* text : {&m_x, &m_type, &m_compArea, &m_tensionArea, &m_crackWidth,
+                                     &m_capacityN, &m_capacityM, &m_capacityRatio}) {
+            text->clear();
+        }
+        if (!m_checked) return;
+        m_compArea = Shown("Asc", m_design.AsPrime);
+        m_tensionArea = Shown("As", m_design.As);
+        if (const std::optional<calc::CapacityPoint>& capacity = m_pointCheck.capacity) {
+            m_x = Shown("x", capacity->x);
+            if (m_design.type != 0) m_type = calc::CRectEccCompDesign::TypeText(m_design.type);
+            m_capacityN = Shown("Nu", capacity->Nu);
+            m_capacityM = Shown("Mu", capacity->Mu);
+            m_capacityRatio = Shown("ratio", m_pointCheck.ratio);
+        }
+        m_crackWidth = m_crack.HasWidth() ? Shown("W", m_crack.W) : std::string();
+        return;
+    }
+    m_capacityN.clear();
+    m_capacityM.clear();
+    m_capacityRatio.clear();
     if (!m_design.hasResult) {
         for (forms::CString* text : {&m_x, &m_type, &m_compArea, &m_compBars, &m_tensionArea,
                                      &m_tensionBars, &m_crackWidth}) {
@@ -248,11 +409,7 @@ void CRectEccCompDlg::ShowResults() {
 }
 
 void CRectEccCompDlg::ReportNegativeCount() {
-    calc::Check refused;
-    refused.key = "bar_count_input";
-    refused.status = calc::CheckStatus::Fail;
-    refused.text = kMsgNegativeCount;
-    ReportCheck(refused, true);
+    ReportCheck(MessageCheck("bar_count_input", kMsgNegativeCount), true);
 }
 
 void CRectEccCompDlg::OnInputChanged() {
@@ -264,6 +421,12 @@ void CRectEccCompDlg::OnInputChanged() {
 
 void CRectEccCompDlg::OnCompBarCountChanged() {
     UpdateData(true);
+    if (IsCheckMode()) {
+        ComputeAll();
+        ShowResults();
+        UpdateData(false);
+        return;
+    }
     const int count = forms::Atoi(m_compBars);
     if (count < 0) {
         ReportNegativeCount();
@@ -280,6 +443,12 @@ void CRectEccCompDlg::OnCompBarCountChanged() {
 
 void CRectEccCompDlg::OnTensionBarCountChanged() {
     UpdateData(true);
+    if (IsCheckMode()) {
+        ComputeAll();
+        ShowResults();
+        UpdateData(false);
+        return;
+    }
     const int count = forms::Atoi(m_tensionBars);
     if (!m_design.hasResult || count < 0) {
         // No design to count bars for, or a count that is no count.
@@ -293,15 +462,21 @@ void CRectEccCompDlg::OnTensionBarCountChanged() {
     m_design.SetTensionBars(count);
     m_crack.As = m_design.As;
     m_crack.Calculate();
+    CheckCombinations();
+    ReportTypedTensionBars();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::ReportTypedTensionBars() {
     // The checks of the steel now shown, then those of the crack.
     calc::Checks checks = m_design.CodeChecks();
+    if (std::optional<calc::Check> point = PointCheckLine()) checks.insert(checks.begin(), *point);
     AppendCrackChecks(checks);
     for (const calc::Check& check : checks) {
         // The crack's notice is a message as before.
-        ReportCheck(check, check.key == "crack");
+        ReportCheck(check, check.key == "crack" || IsUncheckedPoint(check));
     }
-    ShowResults();
-    UpdateData(false);
 }
 
 void CRectEccCompDlg::OnSymmetric() {
@@ -325,7 +500,7 @@ void CRectEccCompDlg::OnRectSection() {
     m_sectionShape = 1;
     m_design.shape = 1;
     ShowSectionShape();
-    m_symmetricButton.EnableWindow(true);
+    ShowArrangement();
     ComputeAll();
     ShowResults();
     UpdateData(false);
@@ -345,10 +520,78 @@ void CRectEccCompDlg::OnNonRectSection() {
     m_design.mode = 2;
     EnableWindow(IDC_BF, true);
     EnableWindow(IDC_HF, true);
-    m_symmetricButton.EnableWindow(false);
+    ShowArrangement();
     ComputeAll();
     ShowResults();
     UpdateData(false);
+}
+
+void CRectEccCompDlg::ShowArrangement() {
+    const bool design = !IsCheckMode();
+    m_symmetricButton.EnableWindow(design && m_sectionShape == 1);
+    EnableWindow(IDC_ASYMMETRIC, design);
+}
+
+void CRectEccCompDlg::OnDesignMode() {
+    UpdateData(true);
+    ShowArrangement();
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+void CRectEccCompDlg::OnCheckMode() {
+    // The bars shown, designed or typed, are the first ones checked.
+    UpdateData(true);
+    ShowArrangement();
+    ComputeAll();
+    ShowResults();
+    UpdateData(false);
+}
+
+// --- the interaction diagram and the load combinations ------------------------
+
+std::optional<InteractionDiagram> CRectEccCompDlg::Diagram() const {
+    if (!InputsAreNumbers() || !HasSection()) return std::nullopt;
+    InteractionDiagram diagram;
+    diagram.curve = calc::CurveOf(m_design);
+    if (!m_combinationResults.empty()) {
+        diagram.designPoints = DiagramPoints(m_combinationResults);
+    } else {
+        // The dialog's own forces, with the η of its design.
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
+    }
+    if (m_crack.HasWidth()) diagram.crackPoint = CrackLoadPoint(m_crack.Ns, m_crack.Ms);
+    diagram.steelNote = SteelText("As", m_design.As, m_design.n, m_design.d) + "，" +
+                        SteelText("A′s", m_design.AsPrime, m_design.nPrime, m_design.dPrime);
+    return diagram;
+}
+
+const std::vector<LoadCombination>& CRectEccCompDlg::Combinations() const {
+    return m_combinations.Get();
+}
+
+void CRectEccCompDlg::SetCombinations(std::vector<LoadCombination> rows) {
+    m_combinations.Set(std::move(rows));
+    if (!IsCreated()) return;
+    // As the user's action of editing the table: the computation of the
+    // results shown again (with the bars typed back that gave them), and
+    // its lines as the action that gave them raised them.
+    RunAsUserAction([this] {
+        Calculate();
+        if (m_typedTensionBars && !IsCheckMode() && m_design.hasResult) {
+            ReportTypedTensionBars();
+        } else {
+            ReportCalculation();
+        }
+        ShowResults();
+        UpdateData(false);
+    });
+}
+
+std::vector<CombinationResult> CRectEccCompDlg::CombinationResults() const {
+    return m_combinationResults;
 }
 
 }  // namespace dialogs

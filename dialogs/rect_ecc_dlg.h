@@ -1,24 +1,47 @@
 #pragma once
 // The eccentric compression calculator of rectangular and T sections: one
-// handler for all inputs that converts every box, the two radio pairs, and
-// the two bar counts that can be typed back (a tension bar count recomputes
+// handler for all inputs that converts every box, the radio pairs, and the
+// two bar counts that can be typed back (a tension bar count recomputes
 // only the steel area and the crack width; a compression bar count reruns
 // the design with that compression steel, for that one computation).
+//
+// In the section check (截面复核) the two bar counts and their diameters
+// are the steel of the section: the dialog shows its capacity at the
+// design eccentricity, the check of the design point against the curve,
+// the minima of the steel entered and its crack width. In either mode the
+// section as shown is checked against a table of load combinations, when
+// the dialog has one, and draws its interaction diagram.
 
 #include <optional>
+#include <vector>
 
 #include "calc/crack_ecc_compression.h"
 #include "calc/rect_ecc_design.h"
+#include "calc/section_check.h"
 #include "codedata/material_lib.h"
+#include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "forms/controls.h"
+#include "forms/description.h"
 #include "forms/dialog.h"
 #include "forms/hint_tooltip.h"
 
 namespace dialogs {
 
-class CRectEccCompDlg : public forms::CDialog {
+class CRectEccCompDlg : public forms::CDialog,
+                        public InteractionDiagramSource,
+                        public LoadCombinationTable {
 public:
     explicit CRectEccCompDlg(forms::DialogHost* host);
+
+    // In the section check the bar counts are inputs.
+    const forms::Quantity* QuantityShownIn(int id) const override;
+
+    std::optional<InteractionDiagram> Diagram() const override;
+
+    const std::vector<LoadCombination>& Combinations() const override;
+    void SetCombinations(std::vector<LoadCombination> rows) override;
+    std::vector<CombinationResult> CombinationResults() const override;
 
 protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
@@ -37,6 +60,31 @@ private:
     void OnAsymmetric();
     void OnRectSection();
     void OnNonRectSection();
+    void OnDesignMode();
+    void OnCheckMode();
+
+    bool IsCheckMode() const;
+    // The design, or in the section check the check of the bars entered,
+    // and the table of combinations against the section shown.
+    void CalculateDesign();
+    void CalculateCheck();
+    // The section as shown: designed, or the bars entered; false while the
+    // inputs give none.
+    bool HasSection() const;
+    // Each combination against the section shown (none without a table).
+    void CheckCombinations();
+    CombinationResult CheckCombination(const LoadCombination& row,
+                                       const calc::InteractionCurve& curve) const;
+    // The line of the design point, or of the governing combination, that
+    // heads the check list; none in the design without a table.
+    std::optional<calc::Check> PointCheckLine() const;
+    // The check lines of the section check.
+    calc::Checks SectionCheckLines() const;
+    // Enabling of the arrangement pair: the section check has no arrangement,
+    // and a T section is designed asymmetric.
+    void ShowArrangement();
+    // Everything the design and the check read from the boxes and lists.
+    void ReadInputs();
 
     // Converts every input, runs the design and the crack check and reports
     // them; givenCompBars: the compression bars of this one computation.
@@ -48,6 +96,8 @@ private:
     void ReportCalculation();
     // The crack check under the short-term combination with the designed As.
     void CheckCrack();
+    // The lines after a tension bar count typed back.
+    void ReportTypedTensionBars();
     // The checks of the last crack check, after the given ones.
     void AppendCrackChecks(calc::Checks& checks) const;
     // A value in the display format of its quantity.
@@ -94,12 +144,23 @@ private:
     forms::CString m_tensionArea;
     forms::CString m_tensionBars;
     forms::CString m_crackWidth;
+    forms::CString m_capacityN;
+    forms::CString m_capacityM;
+    forms::CString m_capacityRatio;
     int m_reinforcement = 1;  // radio 1135/1136: 0 symmetric, 1 asymmetric
     int m_section = 0;        // radio 1137/1183: 0 rectangular, 1 non-rectangular
+    int m_modeIndex = 0;      // radio 1186/1187: 0 design, 1 section check
     // What made the results shown besides the inputs: the compression bars
     // given for the design, and a tension bar count typed back after it.
     std::optional<int> m_givenCompBars;
     std::optional<int> m_typedTensionBars;
+    // The section check: why the bars entered give no check (empty when they
+    // do), and the design point against the curve.
+    std::string m_checkProblem;
+    bool m_checked = false;
+    calc::DesignPointCheck m_pointCheck;
+    LoadCombinations m_combinations;
+    std::vector<CombinationResult> m_combinationResults;
 
     static const forms::MessageMap<CRectEccCompDlg> messageMap;
 };

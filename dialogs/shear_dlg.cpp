@@ -1,8 +1,10 @@
 #include "dialogs/shear_dlg.h"
 
 #include "calc/code_threshold.h"
-#include "dialogs/standard_lists.h"
+#include "calc/step_record.h"
 #include "codedata/tables.h"
+#include "dialogs/safety_class_step.h"
+#include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
 #include "forms/description.h"
@@ -172,7 +174,37 @@ void CShearDlg::ClearShare() {
     m_share.clear();
 }
 
+void CShearDlg::RunCalculation() {
+    // Every result comes from the inputs shown (the members hold them after
+    // each computation), in the mode of the last computation.
+    m_design.steps = Steps();
+    ComputeAll(m_lastMode);
+    m_design.steps = nullptr;
+}
+
+void CShearDlg::RecordTableValues(const std::string& stirrupSteel, const std::string& concrete) {
+    calc::StepSink* steps = Steps();
+    if (!steps) return;
+    const calc::CShearDesign& s = m_design;
+    const char* factorClause = "JTG D62-2004 5.2.7";
+    steps->Record(SafetyClassStep(m_safetyClass, s.gamma0));
+    steps->Record(calc::TableStep("", "f_{cu,k}", s.fcuk, "MPa", "JTG D62-2004 3.1.2",
+                                  concrete + "：立方体抗压强度标准值"));
+    steps->Record(calc::TableStep("", "f_{td}", s.ftd, "MPa", "JTG D62-2004 3.1.4", concrete));
+    steps->Record(
+        calc::TableStep("", "f_{sv}", s.fsv, "MPa", "JTG D62-2004 3.2.3", stirrupSteel + " 箍筋"));
+    steps->Record(calc::TableStep("", "f_{sd}", s.fsd, "MPa", "JTG D62-2004 3.2.3",
+                                  m_mainSteel.SelectedKey() + " 弯起钢筋"));
+    steps->Record(calc::TableStep("", "α_1", s.alpha1, "", factorClause,
+                                  m_atSupport ? "连续梁和悬臂梁近中间支点（异号弯矩）取 0.9"
+                                              : "简支梁和连续梁近边支点取 1.0"));
+    steps->Record(calc::TableStep("", "α_2", s.alpha2, "", factorClause, "钢筋混凝土构件取 1.0"));
+    steps->Record(calc::TableStep("", "α_3", s.alpha3, "", factorClause,
+                                  m_rectangular ? "矩形截面取 1.0" : "具有受压翼缘的截面取 1.1"));
+}
+
 bool CShearDlg::ComputeAll(int mode) {
+    m_lastMode = mode;
     calc::CShearDesign& s = m_design;
     s.as = forms::Atof(m_steelDepth);
     s.theta = forms::Atof(m_bendAngle);
@@ -190,6 +222,7 @@ bool CShearDlg::ComputeAll(int mode) {
     s.fcd = m_lib.GetConcreteFcd(concrete);
     s.ftd = m_lib.GetConcreteFtd(concrete);
     s.fcuk = m_lib.GetConcreteGrade(concrete);
+    RecordTableValues(stirrupSteel, concrete);
 
     s.b = forms::Atof(m_width);
     s.h = forms::Atof(m_height);
@@ -203,6 +236,13 @@ bool CShearDlg::ComputeAll(int mode) {
         // takes it, not only when its own box changes.
         const calc::Check share = s.ShareCheck();
         if (share.status == calc::CheckStatus::Fail) {
+            if (calc::StepSink* steps = Steps()) {
+                steps->Record(calc::NoteStep(
+                    "",
+                    calc::Substitute("ξ_s = $% < 60%：混凝土和箍筋承担的剪力不得少于60%，不计算",
+                                     {s.xis}),
+                    share.clause));
+            }
             ReportCheck(WithText(share, kMsgShareTooLow), true);
             ClearResults(mode);
             return false;
@@ -222,6 +262,10 @@ bool CShearDlg::ComputeAll(int mode) {
             m_spacing = Shown("sv", s.sv);
         }
         s.nb = 0;
+        if (calc::StepSink* steps = Steps()) {
+            steps->Record(calc::TableStep("nb", "n_b", 0, "", "JTG D62-2004 5.2.10",
+                                          "仅按构造配置箍筋，不设弯起钢筋"));
+        }
         // The spacing shown is the minimum's only when it was computed here.
         ReportStirrupChecks(plainStirrups, mode == kShareGiven);
         // No share is designed: concrete alone carries the shear.
@@ -238,6 +282,8 @@ bool CShearDlg::ComputeAll(int mode) {
         return true;
     }
     if (mode == kSpacingGiven && !(s.sv > 0)) {
+        if (calc::StepSink* steps = Steps())
+            steps->Record(calc::NoteStep("", kMsgSpacingNotPositive));
         ReportCheck(InputCheck("sv_positive", kMsgSpacingNotPositive), true);
         ClearResults(mode);
         return true;
@@ -256,6 +302,11 @@ bool CShearDlg::ComputeAll(int mode) {
         const calc::Check share = s.ShareCheck();
         if (share.status == calc::CheckStatus::Fail) {
             // The spacing is too wide for the code's minimum share.
+            if (calc::StepSink* steps = Steps()) {
+                steps->Record(calc::NoteStep(
+                    "", calc::Substitute("ξ_s = $% < 60%：箍筋间距过大，不计算弯起钢筋", {s.xis}),
+                    share.clause));
+            }
             ReportCheck(WithText(share, kMsgShareTooLow), true);
             ReportStirrupChecks(plainStirrups, false);
             m_bentBars.clear();
@@ -270,6 +321,8 @@ bool CShearDlg::ComputeAll(int mode) {
     if (s.Asb != 0 && !(calc::Exceeds(s.theta, 0) && calc::AtMost(s.theta, 90))) {
         ReportCheck(InputCheck("bend_angle", kMsgAngleOutOfRange), true);
         s.nb.reset();
+        if (calc::StepSink* steps = Steps())
+            steps->Record(calc::NoteStep("nb", kMsgAngleOutOfRange));
     }
     ReportStirrupChecks(plainStirrups, false);
     m_bentBars = forms::FormatCount(s.nb);

@@ -21,6 +21,8 @@ protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(forms::Notification code, int id) override;
+    // The computation in the mode of the last one, from the inputs shown.
+    void RunCalculation() override;
 
 private:
     // Mode 1: the share of concrete and stirrups is given, the spacing follows.
@@ -42,6 +44,9 @@ private:
     // Empties the share box, holding what it showed for the next
     // computation given the share.
     void ClearShare();
+    // Records the values of the code's tables and the factors α1, α2, α3
+    // that the computation takes (only while a report is made).
+    void RecordTableValues(const std::string& stirrupSteel, const std::string& concrete);
     // Lists the least stirrup ratio and the widest spacing of the stirrups
     // in m_design; byDetailing when the spacing is the minimum's own.
     void ReportStirrupChecks(bool plainStirrups, bool byDetailing);
@@ -72,6 +77,7 @@ private:
     // next computation given the share takes it back.
     forms::CString m_heldShare;
     bool m_shareHeld = false;
+    int m_lastMode = kShareGiven;  // the mode of the last computation
     int m_rectangular = 0;  // 1 ticked
     int m_atSupport = 0;    // 1 ticked
 

@@ -1,5 +1,6 @@
 #include "dialogs/tension_dlg.h"
 
+#include "dialogs/section_check_mode.h"
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
@@ -35,6 +36,9 @@ const forms::MessageMap<CRectTensionDlg> CRectTensionDlg::messageMap = {
     {Notification::EN_CHANGE, IDC_SHORT_AXIAL, &CRectTensionDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_LONG_AXIAL, &CRectTensionDlg::OnInputChanged},
     {Notification::EN_CHANGE, IDC_COMP_BAR_COUNT, &CRectTensionDlg::OnCompBarCountChanged},
+    {Notification::EN_CHANGE, IDC_TENSION_BAR_COUNT, &CRectTensionDlg::OnTensionBarCountChanged},
+    {Notification::BN_CLICKED, IDC_MODE_DESIGN, &CRectTensionDlg::OnModeChanged},
+    {Notification::BN_CLICKED, IDC_MODE_CHECK, &CRectTensionDlg::OnModeChanged},
 };
 
 CRectTensionDlg::CRectTensionDlg(forms::DialogHost* host)
@@ -78,8 +82,12 @@ void CRectTensionDlg::DoDataExchange(forms::CDataExchange* pDX) {
     forms::DDX_Text(pDX, IDC_TENSION_AREA, m_tensionArea);
     forms::DDX_Text(pDX, IDC_TENSION_BAR_COUNT, m_tensionBarCount);
     forms::DDX_Text(pDX, IDC_CRACK_WIDTH, m_crackWidth);
+    forms::DDX_Text(pDX, IDC_NU, m_capacityN);
+    forms::DDX_Text(pDX, IDC_MU, m_capacityM);
+    forms::DDX_Text(pDX, IDC_UTILIZATION, m_capacityRatio);
     forms::DDX_Radio(pDX, IDC_AXIAL, m_kindIndex);
     forms::DDX_Radio(pDX, IDC_SYMMETRIC, m_arrangementIndex);
+    forms::DDX_Radio(pDX, IDC_MODE_DESIGN, m_modeIndex);
 }
 
 bool CRectTensionDlg::OnInitDialog() {
@@ -108,7 +116,31 @@ bool CRectTensionDlg::OnInitDialog() {
 }
 
 bool CRectTensionDlg::OnCommand(Notification code, int id) {
+    // The tension bar count is an input of the section check only; in the
+    // design its box has no handler, as before.
+    if (code == Notification::EN_CHANGE && id == IDC_TENSION_BAR_COUNT && !IsCheckMode()) {
+        return false;
+    }
     return messageMap.Dispatch(*this, code, id);
+}
+
+bool CRectTensionDlg::IsCheckMode() const {
+    return IsDlgButtonChecked(IDC_MODE_CHECK);
+}
+
+const forms::Quantity* CRectTensionDlg::QuantityShownIn(int id) const {
+    if ((id == IDC_TENSION_BAR_COUNT || id == IDC_COMP_BAR_COUNT) && IsCheckMode()) {
+        static const forms::Quantity tension = EnteredCount(res::tension::Description(), "nt");
+        static const forms::Quantity compression = EnteredCount(res::tension::Description(), "nc");
+        return id == IDC_TENSION_BAR_COUNT ? &tension : &compression;
+    }
+    return CDialog::QuantityShownIn(id);
+}
+
+void CRectTensionDlg::ShowArrangement() {
+    const bool design = !IsCheckMode();
+    m_symmetricButton.EnableWindow(design);
+    m_asymmetricButton.EnableWindow(design && m_design.kind != CTensionDesign::kAxial);
 }
 
 void CRectTensionDlg::EnableMoment(bool enable) {
@@ -119,8 +151,7 @@ void CRectTensionDlg::EnableMoment(bool enable) {
 void CRectTensionDlg::OnAxial() {
     m_design.kind = CTensionDesign::kAxial;
     UpdateData(true);
-    m_symmetricButton.EnableWindow(true);
-    m_asymmetricButton.EnableWindow(false);
+    ShowArrangement();
     EnableMoment(false);
     // axial tension is designed symmetric
     CheckRadioButton(IDC_SYMMETRIC, IDC_ASYMMETRIC, IDC_SYMMETRIC);
@@ -134,8 +165,7 @@ void CRectTensionDlg::OnAxial() {
 void CRectTensionDlg::OnEccentric() {
     m_design.kind = CTensionDesign::kEccentric;
     UpdateData(true);
-    m_symmetricButton.EnableWindow(true);
-    m_asymmetricButton.EnableWindow(true);
+    ShowArrangement();
     EnableMoment(true);
     ComputeAll();
     FormatResults();
@@ -166,11 +196,28 @@ void CRectTensionDlg::OnInputChanged() {
 }
 
 void CRectTensionDlg::OnCompBarCountChanged() {
+    if (IsCheckMode()) {
+        OnInputChanged();  // a count of the bars entered
+        return;
+    }
     UpdateData(true);
     // a count that differs from the computed one gives A's for this computation
     const int typed = forms::Atoi(m_compBarCount);
     const bool given = !m_design.nc || *m_design.nc != typed;
     ComputeAll(given ? std::optional<int>(typed) : std::nullopt);
+    FormatResults();
+    UpdateData(false);
+}
+
+void CRectTensionDlg::OnTensionBarCountChanged() {
+    OnInputChanged();  // a count of the bars entered (the handler runs in the check only)
+}
+
+void CRectTensionDlg::OnModeChanged() {
+    // The section check starts from the bars shown, designed or typed.
+    UpdateData(true);
+    ShowArrangement();
+    ComputeAll();
     FormatResults();
     UpdateData(false);
 }
@@ -213,32 +260,121 @@ void CRectTensionDlg::Calculate() {
     m_design.Md = forms::Atof(m_moment);
     m_design.as = forms::Atof(m_tensionCover);
     m_design.asc = forms::Atof(m_compCover);
+    if (IsCheckMode()) {
+        CalculateCheck();
+        CheckCombinations();
+        return;
+    }
     // A count typed back gives A's for this one computation.
     m_design.givenAsc = m_givenCompBars ? CTensionDesign::kAscGiven : CTensionDesign::kAscDesigned;
     if (m_givenCompBars) m_design.SetCompBarCount(*m_givenCompBars);
     m_design.Design();
     m_design.givenAsc = CTensionDesign::kAscDesigned;
-    if (m_design.hasResult) CheckCrack();
+    if (m_design.hasResult) CheckCrack(m_design.As);
+    CheckCombinations();
+}
+
+void CRectTensionDlg::CalculateCheck() {
+    m_checked = false;
+    m_checkProblem.clear();
+    m_pointCheck = calc::DesignPointCheck{};
+    if (!m_design.PrepareSection()) {
+        m_checkProblem = m_design.message;
+        return;
+    }
+    if (m_compBarCount.empty() || m_tensionBarCount.empty()) {
+        m_checkProblem = kNoBars;
+        return;
+    }
+    const int compBars = forms::Atoi(m_compBarCount);
+    const int tensionBars = forms::Atoi(m_tensionBarCount);
+    if (compBars < 0 || tensionBars < 0) {
+        m_checkProblem = kNegativeBars;
+        return;
+    }
+    const calc::CheckTexts texts = calc::CheckTextsOf(m_design);
+    m_design.nc = compBars;
+    m_design.nt = tensionBars;
+    m_design.Asc =
+        calc::BarsArea(compBars, m_design.dc, "A's", "A′_s", "n′", "d′", texts.clause, Steps());
+    m_design.As =
+        calc::BarsArea(tensionBars, m_design.dt, "As", "A_s", "n", "d", texts.clause, Steps());
+    m_pointCheck = calc::CheckPoint(calc::CurveOf(m_design, false), calc::DesignPointOf(m_design),
+                                    texts, Steps());
+    if (m_pointCheck.capacity) m_design.x = m_pointCheck.capacity->x;
+    m_checked = true;
+    // Axial tension is carried by all the steel, as its crack check counts it.
+    CheckCrack(m_design.kind == CTensionDesign::kAxial ? m_design.As + m_design.Asc : m_design.As);
+}
+
+bool CRectTensionDlg::HasSection() const {
+    return IsCheckMode() ? m_checked : m_design.hasResult;
+}
+
+calc::RectSteel CRectTensionDlg::ShownSteel() const {
+    return calc::SteelOf(m_design, !IsCheckMode() && m_design.kind == CTensionDesign::kAxial);
+}
+
+void CRectTensionDlg::CheckCombinations() {
+    m_combinationResults.clear();
+    if (m_combinations.Empty()) return;
+    if (!HasSection()) {
+        m_combinationResults = UncheckedRows(m_combinations, kNoSection);
+        return;
+    }
+    const calc::InteractionCurve curve = calc::RectInteractionCurve(
+        calc::SectionOf(m_design), ShownSteel(), calc::MaterialsOf(m_design), calc::kNoValue);
+    m_combinationResults = m_combinations.Check(
+        [&](const LoadCombination& row) { return CheckCombination(row, curve); });
+}
+
+CombinationResult CRectTensionDlg::CheckCombination(const LoadCombination& row,
+                                                    const calc::InteractionCurve& curve) const {
+    // The row's forces on a copy that keeps the inputs and the steel shown.
+    CTensionDesign design = m_design;
+    design.steps = nullptr;
+    design.Nd = row.Nd;
+    design.Md = row.Md;
+    if (!design.PrepareSection()) return UncheckedRow(row, design.message);
+    // Nu as the dialog's 组合轴力: the tension carried.
+    return CheckRow(curve, calc::DesignPointOf(design), calc::CheckTextsOf(design));
+}
+
+std::optional<calc::Check> CRectTensionDlg::PointCheckLine() const {
+    return dialogs::PointCheckLine(m_combinationResults, IsCheckMode() && m_checked, m_pointCheck);
 }
 
 void CRectTensionDlg::ReportChecks() {
+    if (IsCheckMode()) {
+        if (!m_checked) {
+            const char* key = m_design.hasResult ? "bar_count_input" : "input";
+            ReportCheck(MessageCheck(key, m_checkProblem), true);
+            return;
+        }
+        calc::Checks checks;
+        if (std::optional<calc::Check> point = PointCheckLine()) checks.push_back(*point);
+        if (m_design.kind != CTensionDesign::kAxial) checks.push_back(m_design.CompSteelCheck());
+        // Axial tension: all the steel, as the design counts it.
+        CTensionDesign steel = m_design;
+        if (steel.kind == CTensionDesign::kAxial) steel.As += steel.Asc;
+        checks.push_back(steel.TensionSteelCheck());
+        checks.push_back(calc::CrackWidthCheck(Crack(), m_environmentList.GetCurSel()));
+        for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
+        ShowCrackNotice(Host(), Crack());
+        return;
+    }
     // The notices of the design, or why there is no design, and the notice
     // of the crack check, in one message; each is its own check line.
     calc::Checks checks = m_design.checks;
+    if (std::optional<calc::Check> point = PointCheckLine()) checks.insert(checks.begin(), *point);
     if (m_design.hasResult) checks.push_back(calc::CrackWidthCheck(Crack(), m_environmentList.GetCurSel()));
     std::string notice = m_design.message;
     const std::string crackNote =
         m_design.hasResult ? calc::CrackCheckNote(Crack().check) : std::string();
     if (!crackNote.empty()) notice += (notice.empty() ? "" : kNoticeSeparator) + crackNote;
-    for (const calc::Check& check : checks) ReportCheck(check);
-    if (!notice.empty() && Host() != nullptr) {
-        const bool warning =
-            m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth());
-        const forms::MessageIcon severity = !m_design.hasResult ? forms::MessageIcon::Error
-                                            : warning              ? forms::MessageIcon::Warning
-                                                                   : forms::MessageIcon::Information;
-        Host()->ShowMessage(forms::Message{notice, Host()->ApplicationName(), severity});
-    }
+    for (const calc::Check& check : checks) ReportCheck(check, IsUncheckedPoint(check));
+    ShowDesignNotice(Host(), notice, m_design.hasResult,
+                     m_design.messageIsWarning || (!crackNote.empty() && !Crack().HasWidth()));
 }
 
 const calc::CCrackWidthCalc& CRectTensionDlg::Crack() const {
@@ -246,20 +382,20 @@ const calc::CCrackWidthCalc& CRectTensionDlg::Crack() const {
     return m_eccCrack;
 }
 
-void CRectTensionDlg::CheckCrack() {
+void CRectTensionDlg::CheckCrack(double As) {
     // crack check under the short-term combination, by member kind
     const double Es = m_lib.GetRebarEs("HRB335");
     if (m_design.kind == CTensionDesign::kAxial) {
         m_axialCrack.Es = Es;
         m_axialCrack.d = m_design.dt;
-        m_axialCrack.As = m_design.As;
+        m_axialCrack.As = As;
         m_axialCrack.h = m_design.h;
         m_axialCrack.Ns = forms::Atof(m_shortAxialForce);
         m_axialCrack.Nl = forms::Atof(m_longAxialForce);
         m_axialCrack.bRho = m_design.b;
         m_axialCrack.Calculate();
     } else {
-        m_eccCrack.As = m_design.As;
+        m_eccCrack.As = As;
         m_eccCrack.as = m_design.as;
         m_eccCrack.asPrime = m_design.asc;
         m_eccCrack.Es = Es;
@@ -274,6 +410,33 @@ void CRectTensionDlg::CheckCrack() {
 }
 
 void CRectTensionDlg::FormatResults() {
+    if (IsCheckMode()) {
+        // The bar counts are the user's; everything else follows from them.
+        for (forms::CString* text : {&m_zoneHeight, &m_eccentricityType, &m_compArea,
+                                     &m_tensionArea, &m_crackWidth, &m_capacityN, &m_capacityM,
+                                     &m_capacityRatio}) {
+            text->clear();
+        }
+        if (!m_checked) return;
+        m_compArea = FormatResult("A's", m_design.Asc);
+        m_tensionArea = FormatResult("As", m_design.As);
+        if (m_design.type == CTensionDesign::kSmallEccentricity) {
+            m_eccentricityType = kSmallEccentricityText;
+        } else if (m_design.type == CTensionDesign::kLargeEccentricity) {
+            m_eccentricityType = kLargeEccentricityText;
+        }
+        if (const std::optional<calc::CapacityPoint>& capacity = m_pointCheck.capacity) {
+            m_zoneHeight = FormatResult("x", capacity->x);
+            m_capacityN = FormatResult("Nu", -capacity->Nu);
+            m_capacityM = FormatResult("Mu", capacity->Mu);
+            m_capacityRatio = FormatResult("ratio", m_pointCheck.ratio);
+        }
+        m_crackWidth = Crack().HasWidth() ? FormatResult("W", Crack().W) : std::string();
+        return;
+    }
+    m_capacityN.clear();
+    m_capacityM.clear();
+    m_capacityRatio.clear();
     if (!m_design.hasResult) {
         for (forms::CString* text :
              {&m_zoneHeight, &m_eccentricityType, &m_compArea, &m_compBarCount, &m_tensionArea,
@@ -304,6 +467,60 @@ void CRectTensionDlg::FormatResults() {
 
 std::string CRectTensionDlg::FormatResult(const char* key, double value) const {
     return forms::FormatQuantity(*GetDescription()->Find(key), value);
+}
+
+}  // namespace dialogs
+
+namespace dialogs {
+
+// --- the interaction diagram and the load combinations ------------------------
+
+std::optional<InteractionDiagram> CRectTensionDlg::Diagram() const {
+    if (!InputsAreNumbers() || !HasSection()) return std::nullopt;
+    InteractionDiagram diagram;
+    const calc::RectSteel steel = ShownSteel();
+    diagram.curve = calc::RectInteractionCurve(calc::SectionOf(m_design), steel,
+                                               calc::MaterialsOf(m_design), calc::kNoValue);
+    if (!m_combinationResults.empty()) {
+        diagram.designPoints = DiagramPoints(m_combinationResults);
+    } else {
+        diagram.designPoints.push_back(OwnDesignPoint(
+            diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
+    }
+    if (Crack().HasWidth()) {
+        // The short-term tension, and its moment in eccentric tension.
+        diagram.crackPoint = m_design.kind == CTensionDesign::kAxial
+                                 ? CrackLoadPoint(-m_axialCrack.Ns, 0)
+                                 : CrackLoadPoint(-m_eccCrack.Ns, m_eccCrack.Ms);
+    }
+    const bool designedAxial = !IsCheckMode() && m_design.kind == CTensionDesign::kAxial;
+    diagram.steelNote =
+        designedAxial ? SteelText("As", m_design.As, m_design.nt, m_design.dt) + "（两侧各半）"
+                      : SteelText("As", steel.As, m_design.nt, m_design.dt) + "，" +
+                            SteelText("A′s", steel.AsPrime, m_design.nc, m_design.dc);
+    return diagram;
+}
+
+const std::vector<LoadCombination>& CRectTensionDlg::Combinations() const {
+    return m_combinations.Get();
+}
+
+void CRectTensionDlg::SetCombinations(std::vector<LoadCombination> rows) {
+    m_combinations.Set(std::move(rows));
+    if (!IsCreated()) return;
+    // As the user's action of editing the table: the computation of the
+    // results shown again (with the compression bars typed back that gave
+    // them), and its lines.
+    RunAsUserAction([this] {
+        Calculate();
+        ReportChecks();
+        FormatResults();
+        UpdateData(false);
+    });
+}
+
+std::vector<CombinationResult> CRectTensionDlg::CombinationResults() const {
+    return m_combinationResults;
 }
 
 }  // namespace dialogs

@@ -3,21 +3,45 @@
 // whole design; the member kind and the arrangement are set by their radio
 // buttons only; a compression-bar count typed back designs As for that A's
 // once.
+//
+// In the section check (截面复核) the two bar counts and their diameters
+// are the steel of the section: the dialog shows its capacity at the
+// design eccentricity, the check of the design point against the curve,
+// the minima of the steel entered and its crack width. In either mode the
+// section as shown is checked against a table of load combinations, when
+// the dialog has one, and draws its interaction diagram.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calc/crack_axial_tension.h"
 #include "calc/crack_ecc_tension.h"
+#include "calc/section_check.h"
 #include "calc/tension_design.h"
 #include "codedata/material_lib.h"
+#include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "forms/controls.h"
+#include "forms/description.h"
 #include "forms/dialog.h"
 
 namespace dialogs {
 
-class CRectTensionDlg : public forms::CDialog {
+class CRectTensionDlg : public forms::CDialog,
+                        public InteractionDiagramSource,
+                        public LoadCombinationTable {
 public:
     explicit CRectTensionDlg(forms::DialogHost* host);
+
+    // In the section check the bar counts are inputs.
+    const forms::Quantity* QuantityShownIn(int id) const override;
+
+    std::optional<InteractionDiagram> Diagram() const override;
+
+    const std::vector<LoadCombination>& Combinations() const override;
+    void SetCombinations(std::vector<LoadCombination> rows) override;
+    std::vector<CombinationResult> CombinationResults() const override;
 
 protected:
     void DoDataExchange(forms::CDataExchange* pDX) override;
@@ -35,13 +59,34 @@ private:
     void OnAsymmetric();
     void OnInputChanged();
     void OnCompBarCountChanged();
+    void OnTensionBarCountChanged();
+    void OnModeChanged();
+
+    bool IsCheckMode() const;
+    // The section check of the bars entered, after the inputs were read.
+    void CalculateCheck();
+    // The section as shown: designed, or the bars entered.
+    bool HasSection() const;
+    // The steel of the section shown; the design of axial tension holds all
+    // its steel in As.
+    calc::RectSteel ShownSteel() const;
+    void CheckCombinations();
+    CombinationResult CheckCombination(const LoadCombination& row,
+                                       const calc::InteractionCurve& curve) const;
+    // The line of the design point, or of the governing combination, that
+    // heads the check list; none in the design without a table.
+    std::optional<calc::Check> PointCheckLine() const;
+    // The arrangement pair: the section check has no arrangement; axial
+    // tension is symmetric.
+    void ShowArrangement();
     // Reads every input, designs the section, checks the crack width and
     // reports; givenCompBars: the compression bars of this one computation.
     void ComputeAll(std::optional<int> givenCompBars = std::nullopt);
     // The calculation of ComputeAll without its reports.
     void Calculate();
-    // The crack check under the short-term combination, by member kind.
-    void CheckCrack();
+    // The crack check under the short-term combination, by member kind,
+    // with the tension steel As of the section shown.
+    void CheckCrack(double As);
     // The crack calculator of the member kind.
     const calc::CCrackWidthCalc& Crack() const;
     // Formats the results into their strings.
@@ -87,11 +132,22 @@ private:
     forms::CString m_tensionArea;
     forms::CString m_tensionBarCount;
     forms::CString m_crackWidth;
+    forms::CString m_capacityN;
+    forms::CString m_capacityM;
+    forms::CString m_capacityRatio;
     // Radio groups, by index.
     int m_kindIndex = 1;         // 0 axial, 1 eccentric
     int m_arrangementIndex = 1;  // 0 symmetric, 1 asymmetric
+    int m_modeIndex = 0;         // 0 design, 1 section check
     // The compression bars given for the design shown (a count typed back).
     std::optional<int> m_givenCompBars;
+    // The section check: why the bars entered give no check (empty when they
+    // do), and the design point against the curve.
+    std::string m_checkProblem;
+    bool m_checked = false;
+    calc::DesignPointCheck m_pointCheck;
+    LoadCombinations m_combinations;
+    std::vector<CombinationResult> m_combinationResults;
 
     static const forms::MessageMap<CRectTensionDlg> messageMap;
 };

@@ -418,12 +418,14 @@ void CDialog::ReportCheck(const calc::Check& check, bool asMessage) {
 
 const Quantity* CDialog::QuantityShownIn(int id) const {
     const ControlState* state = State(id);
-    return state != nullptr ? QuantityOf(*state) : nullptr;
+    if (state == nullptr || description_ == nullptr || state->control->key.empty()) return nullptr;
+    return description_->Find(state->control->key);
 }
 
 const Quantity* CDialog::QuantityOf(const ControlState& state) const {
-    if (description_ == nullptr || state.control->key.empty()) return nullptr;
-    return description_->Find(state.control->key);
+    // The quantity shown now decides whether a box is an input: a count
+    // that one mode computes and another takes from the user.
+    return QuantityShownIn(state.id());
 }
 
 bool CDialog::IsNumberInput(const ControlState& state) const {
@@ -667,10 +669,24 @@ bool CDialog::Deliver(Notification code, int id) {
 }
 
 void CDialog::DeliverUserAction(Notification code, int id) {
+    const bool typing = code == Notification::EN_CHANGE || code == Notification::CBN_EDITCHANGE;
+    DeliverAction([&] { return Deliver(code, id); }, typing ? id : 0);
+}
+
+void CDialog::RunAsUserAction(const std::function<void()>& change) {
+    DeliverAction(
+        [&] {
+            change();
+            return true;
+        },
+        0);
+}
+
+void CDialog::DeliverAction(const std::function<bool()>& deliver, int typingId) {
     // A handler may act as a user would (rarely): the outer action's set
     // collects the messages of both.
     if (raisedMessages_ != nullptr) {
-        Deliver(code, id);
+        deliver();
         return;
     }
     // The handler sees the results as the dialog last wrote them, as if
@@ -695,10 +711,8 @@ void CDialog::DeliverUserAction(Notification code, int id) {
         // only if its mode switch leaves every box a number; otherwise at
         // once, as they are raised (a message shows before the results).
         heldHostMessages_ = InputsAreNumbers() ? nullptr : &heard;
-        if (code == Notification::EN_CHANGE || code == Notification::CBN_EDITCHANGE) {
-            typingControlId_ = id;
-        }
-        handled = Deliver(code, id);
+        if (typingId != 0) typingControlId_ = typingId;
+        handled = deliver();
     }
     // Decided after the handler: its mode switch may disable a box or
     // enable one. The handler ran on what the boxes read (0 for "abc", 12

@@ -16,6 +16,7 @@
 // While a data exchange runs, notifications from the dialog's own controls are
 // not delivered, so writing texts never re-enters a change handler.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,7 +126,9 @@ public:
     const Description* GetDescription() const { return description_; }
     // The quantity of the table that a control shows now: by default the one
     // of its key; a dialog whose box shows another quantity in each mode (the
-    // material values of the parameter query) says which. nullptr for none.
+    // material values of the parameter query, a bar count that one mode
+    // computes and another takes from the user) says which. Its role decides
+    // whether the box is a number input now. nullptr for none.
     virtual const Quantity* QuantityShownIn(int id) const;
 
     // Builds the controls from the template and runs OnInitDialog. Called once
@@ -273,12 +276,20 @@ protected:
     // or the check of bars the user typed), handing Steps() to its
     // calculation objects. The default records nothing.
     virtual void RunCalculation() {}
+    // Runs code of the dialog's own that stands for a user's action made
+    // outside its controls (a table the dialog holds, edited in another
+    // window or read from a case): the lines it raises become the current
+    // ones, as after a user's action on a control.
+    void RunAsUserAction(const std::function<void()>& change);
 
 private:
     bool Deliver(Notification code, int id);  // false when no handler ran
     // Delivers the notification of a user's action; the messages raised while
     // it is handled become the current ones.
     void DeliverUserAction(Notification code, int id);
+    // The same for any delivery; typingId: the box whose typing it handles (0: none).
+    // deliver returns false when no handler ran.
+    void DeliverAction(const std::function<bool()>& deliver, int typingId);
     void AddLine(const DialogMessage& line);
     void LabelControlsWithUnits();
     // The host hears a message now, or, while a box is no number, at the end

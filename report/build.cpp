@@ -1,8 +1,10 @@
 #include "report/build.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "dialogs/load_combinations.h"
 #include "forms/description.h"
 #include "forms/dialog.h"
 #include "report/check_lines.h"
@@ -245,7 +247,10 @@ std::string ModeLine(const forms::CDialog& dialog) {
         if (state.kind() == ControlKind::Check) {
             parts.push_back(WithoutSpreadingSpaces(state.text) + "：" +
                             (state.checked ? "是" : "否"));
-        } else if (state.kind() == ControlKind::Radio && state.checked) {
+        } else if (state.kind() == ControlKind::Radio && state.checked &&
+                   state.control->key != "design") {
+            // "配筋设计" is what a calculator does unless told to check
+            // given bars ("截面复核"): the report of a design needs no word of it.
             const std::vector<int> group = dialog.RadioGroupOf(state.id());
             if (group.empty() || !groupsSeen.insert(group.front()).second) continue;
             const std::string title = GroupTitle(dialog, group.front());
@@ -292,17 +297,53 @@ void AddSteps(const forms::CDialog& dialog, const std::vector<calc::Step>& steps
               std::vector<Block>& blocks) {
     for (const calc::Step& step : steps) {
         const std::string clause = ClauseNumber(step.clause);
+        // A value taken from a table reads with what it was taken for on its
+        // own line ("f_{cd} = 13.8 MPa（C30）"), not with a line of its own.
+        const bool noteBesideValue = step.HasValue() && step.formula.empty() && !step.note.empty();
         if (step.HasValue()) {
-            blocks.push_back(Formula{step.symbol, step.formula, step.substituted,
-                                     StepResult(dialog, step), clause});
+            std::string result = StepResult(dialog, step);
+            if (noteBesideValue) result += "（" + step.note + "）";
+            blocks.push_back(Formula{step.symbol, step.formula, step.substituted, result, clause});
         }
-        if (!step.note.empty()) {
+        if (!step.note.empty() && !noteBesideValue) {
             // A branch without a value of its own names its clause itself.
             const bool namesClause = !step.HasValue() && !clause.empty();
             blocks.push_back(Paragraph{
                 step.note + (namesClause ? "（" + EscapeMarkup(clause) + "）" : ""), Tone::Note});
         }
     }
+}
+
+// A number of the table of combinations in the format of the dialog's own
+// quantity of that key; "—" for none.
+std::string TableNumber(const forms::CDialog& dialog, const char* key, double value) {
+    if (!std::isfinite(value)) return "—";
+    const Quantity* quantity = QuantityOfKey(dialog, key);
+    return EscapeMarkup(quantity != nullptr && !quantity->format.empty()
+                            ? forms::FormatQuantity(*quantity, value)
+                            : calc::Num(value, 3));
+}
+
+// The dialog's load combinations, each checked against the section as
+// shown, the governing one marked; nothing for a dialog without a table.
+std::vector<Block> CombinationBlocks(const forms::CDialog& dialog) {
+    const auto* table = dynamic_cast<const dialogs::LoadCombinationTable*>(&dialog);
+    if (table == nullptr || table->Combinations().empty()) return {};
+    Table rows;
+    rows.header = {"荷载组合", "N_d (kN)", "M_d (kN·m)", "η", "N_u (kN)", "M_u (kN·m)",
+                   "γ_0N_d/N_u", "结论"};
+    rows.widths = {4, 3, 3, 2, 3, 3, 2, 2};
+    for (const dialogs::CombinationResult& result : table->CombinationResults()) {
+        rows.rows.push_back({EscapeMarkup(result.name) + (result.governing ? "（控制）" : ""),
+                             TableNumber(dialog, "Nu", result.Nd),
+                             TableNumber(dialog, "Mu", result.Md),
+                             std::isfinite(result.ratio) ? calc::Num(result.eta, 3) : "—",
+                             TableNumber(dialog, "Nu", result.Nu),
+                             TableNumber(dialog, "Mu", result.Mu),
+                             TableNumber(dialog, "ratio", result.ratio),
+                             calc::StatusText(result.check.status)});
+    }
+    return {Paragraph{"各荷载组合按所示截面验算（η按各组合的内力计算）："}, std::move(rows)};
 }
 
 }  // namespace
@@ -354,6 +395,7 @@ Document BuildReport(const forms::CDialog& dialog, const std::string& calculator
         for (const forms::DialogMessage& message : dialog.Messages()) {
             blocks.push_back(CheckParagraph(message));
         }
+        for (Block& block : CombinationBlocks(dialog)) blocks.push_back(std::move(block));
     }
     return document;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -115,6 +116,77 @@ std::optional<ControlValue> InputFrom(const std::string& key, const Json& value)
         return std::nullopt;
     }
     return input;
+}
+
+// The combinations' fields that are numbers, in the order of the file.
+constexpr std::array<std::pair<const char*, std::optional<double> dialogs::LoadCombination::*>, 3>
+    kCrackFields = {{
+        {"Ns", &dialogs::LoadCombination::Ns},
+        {"Ms", &dialogs::LoadCombination::Ms},
+        {"Ml", &dialogs::LoadCombination::Ml},
+    }};
+
+Json CombinationsJson(const std::vector<dialogs::LoadCombination>& rows) {
+    Json array = Json::array();
+    for (const dialogs::LoadCombination& row : rows) {
+        Json entry = Json::object();
+        entry["name"] = row.name;
+        entry["Nd"] = row.Nd;
+        entry["Md"] = row.Md;
+        for (const auto& [name, field] : kCrackFields) {
+            if (row.*field) entry[name] = *(row.*field);
+        }
+        array.push_back(std::move(entry));
+    }
+    return array;
+}
+
+// A number of a combination: finite, as a dialog's box would read it.
+std::optional<double> FiniteNumber(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+std::optional<std::string> ReadCombinations(const Json& array,
+                                            std::vector<dialogs::LoadCombination>& rows) {
+    if (!array.is_array()) return "算例文件的荷载组合（combinations）应为列表";
+    for (size_t i = 0; i < array.size(); ++i) {
+        const Json& entry = array[i];
+        const std::string which = "算例中第 " + std::to_string(i + 1) + " 个荷载组合";
+        if (!entry.is_object()) return which + "格式不对";
+        dialogs::LoadCombination row;
+        for (const auto& [key, value] : entry.items()) {
+            const bool crack =
+                std::any_of(kCrackFields.begin(), kCrackFields.end(),
+                            [&key = key](const auto& field) { return key == field.first; });
+            if (key != "name" && key != "Nd" && key != "Md" && !crack) {
+                return which + "的 " + Named(key) + " 不是荷载组合的一项";
+            }
+        }
+        const auto name = entry.find("name");
+        if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
+            return which + "没有名称（name）";
+        }
+        row.name = name->get<std::string>();
+        for (const char* force : {"Nd", "Md"}) {
+            const auto value = entry.find(force);
+            const std::optional<double> number =
+                value == entry.end() ? std::nullopt : FiniteNumber(*value);
+            if (!number) return which + " " + Named(row.name) + " 的 " + force + " 应为数值";
+            (std::string(force) == "Nd" ? row.Nd : row.Md) = *number;
+        }
+        for (const auto& [field, member] : kCrackFields) {
+            const auto value = entry.find(field);
+            if (value == entry.end()) continue;
+            const std::optional<double> number = FiniteNumber(*value);
+            if (!number) return which + " " + Named(row.name) + " 的 " + field + " 应为数值";
+            row.*member = *number;
+        }
+        rows.push_back(std::move(row));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadTitleBlock(const Json& title, TitleBlock& block) {
@@ -364,6 +436,9 @@ CaseFile CaptureCase(const forms::CDialog& dialog, const std::string& calculator
     file.codeEdition = kCodeEdition;
     file.state = forms::CaptureState(dialog);
     file.titleBlock = titleBlock;
+    if (const auto* table = dynamic_cast<const dialogs::LoadCombinationTable*>(&dialog)) {
+        file.combinations = table->Combinations();
+    }
     return file;
 }
 
@@ -384,6 +459,7 @@ std::string CaseToJson(const CaseFile& file) {
     json["inputs"] = std::move(inputs);
     json["title"] = std::move(title);
     json["results"] = std::move(results);
+    if (!file.combinations.empty()) json["combinations"] = CombinationsJson(file.combinations);
     // A text that is not UTF-8 is written with replacement characters: it
     // then no longer matches what the dialog shows, and applying the case
     // says which input it is.
@@ -457,6 +533,9 @@ std::variant<CaseFile, std::string> ParseCase(const std::string& text) {
     if (const auto title = json.find("title"); title != json.end()) {
         if (auto failure = ReadTitleBlock(*title, file.titleBlock)) return *failure;
     }
+    if (const auto rows = json.find("combinations"); rows != json.end()) {
+        if (auto failure = ReadCombinations(*rows, file.combinations)) return *failure;
+    }
     return file;
 }
 
@@ -482,6 +561,11 @@ std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& 
     if (dialog.GetTemplate().id != entry->templateId) {
         return "算例不是此对话框的：它属于计算器 " + Named(calculatorName);
     }
+    auto* table = dynamic_cast<dialogs::LoadCombinationTable*>(&dialog);
+    if (table == nullptr && !file.combinations.empty()) {
+        return "算例中有荷载组合，而计算器 " + Named(calculatorName) + CaptionOf(calculatorName) +
+               "不按荷载组合验算截面";
+    }
     std::variant<DialogState, std::string> resolved = ResolveState(*entry, file);
     if (resolved.index() == 1) return std::get<1>(std::move(resolved));
     const DialogState& state = std::get<0>(resolved);
@@ -495,6 +579,7 @@ std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& 
     if (!forms::RestoreDefaults(dialog, entry->create) || !forms::ApplyState(dialog, state)) {
         return NotTaken(dialog, state);
     }
+    if (table != nullptr) table->SetCombinations(file.combinations);
     return std::nullopt;
 }
 

@@ -8,19 +8,23 @@
 //               "symmetric": false, "asymmetric": true, ...},
 //    "title": {"project": "", "member": "", "designer": "", "checker": "",
 //              "approver": "", "date": ""},
-//    "results": {"x": "0.470", ...}}
+//    "results": {"x": "0.470", ...},
+//    "combinations": [{"name": "基本组合1", "Nd": 3000, "Md": 450}, ...]}
 // An input is named by its control's key (its id where it has none): an edit
 // box by its text, a list by its chosen entry's key and text (a list given
 // by its text alone is read too), a radio button or check box by its state.
 // The results are what the dialog showed; they are never applied, but they
 // tell which of two boxes of one quantity (a steel ratio and its bar count)
-// was typed last.
+// was typed last. The load combinations (rect-ecc, circ-ecc and tension)
+// are the rows of the dialog's table, the crack actions Ns, Ms, Ml where a
+// row has them; a case without them opens with no table.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "dialogs/load_combinations.h"
 #include "forms/dialog_state.h"
 #include "report/document.h"
 
@@ -42,6 +46,8 @@ struct CaseFile {
     // ApplyCase finds it in the dialog.
     forms::DialogState state;
     TitleBlock titleBlock;
+    // The dialog's table of load combinations; empty without one.
+    std::vector<dialogs::LoadCombination> combinations;
 };
 
 // The case of a dialog as it stands.
@@ -52,7 +58,9 @@ std::string CaseToJson(const CaseFile& file);
 // The case in a file's text; otherwise the reason it is none, for the user:
 // not JSON, not a case ("不是 Tavrin 算例文件"), of a newer format version or
 // another code edition, without its calculator, or with a part of the wrong
-// type. A case without a version is one of the first and is read.
+// type (a load combination without its name, Nd or Md, or with a field
+// that is no finite number). A case without a version is one of the first
+// and is read.
 std::variant<CaseFile, std::string> ParseCase(const std::string& json);
 
 // Writes atomically; nullopt when written, otherwise the reason.
@@ -64,7 +72,9 @@ std::variant<CaseFile, std::string> LoadCase(const std::string& path);
 // inputs. A case for another calculator, with a key the dialog has no input
 // for, a list entry the list has not, or inputs the dialog would not take is
 // refused with the reason, and the dialog is left unchanged (the case is
-// tried on a dialog of its own first).
+// tried on a dialog of its own first). A dialog with a table of load
+// combinations gets the case's (none when the case has none); a case with
+// combinations for a calculator without a table is refused.
 std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& calculatorName,
                                      const CaseFile& file);
 

@@ -8,10 +8,13 @@
 #include "calc/bar_count.h"
 #include "calc/steps.h"
 #include "calc/tbeam_flange.h"
+#include "dialogs/interaction_diagram.h"
+#include "forms/dialog.h"
 #include "report/bar_layout.h"
 #include "report/box_girder_figure.h"
 #include "report/dimension_lines.h"
 #include "report/figure_inputs.h"
+#include "report/nm_figure.h"
 #include "report/section_figure.h"
 
 namespace report {
@@ -422,9 +425,16 @@ const std::map<std::string, FigureMaker>& Makers() {
 std::vector<Figure> CalculatorFigures(const forms::CDialog& dialog, const std::string& calculatorName) {
     std::vector<Figure> figures;
     const auto maker = Makers().find(calculatorName);
-    if (maker == Makers().end()) return figures;
-    const FigureInputs inputs(dialog);
-    if (std::optional<Figure> figure = maker->second(inputs)) figures.push_back(std::move(*figure));
+    if (maker != Makers().end()) {
+        const FigureInputs inputs(dialog);
+        if (std::optional<Figure> figure = maker->second(inputs)) figures.push_back(std::move(*figure));
+    }
+    // The eccentric members' dialogs have an N–M diagram, after their section.
+    if (const auto* source = dynamic_cast<const dialogs::InteractionDiagramSource*>(&dialog)) {
+        if (const std::optional<dialogs::InteractionDiagram> diagram = source->Diagram()) {
+            figures.push_back(InteractionDiagramFigure(*diagram));
+        }
+    }
     // Numbered in order: "图1 截面配筋图".
     for (size_t i = 0; i < figures.size(); ++i) {
         figures[i].caption = "图" + std::to_string(i + 1) + " " + figures[i].caption;

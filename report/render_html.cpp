@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 #include "report/markup.h"
@@ -66,6 +67,30 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+// The program's simple HTML view breaks lines only at spaces: after the
+// punctuation that ends a phrase of Chinese text it gets a space to break
+// at, so a long clause list or check line wraps instead of running off the
+// page.
+std::string BreakableInSimpleView(const std::string& html) {
+    static const char* const stops[] = {"、", "，", "；", "：", "。"};
+    std::string out;
+    for (size_t at = 0; at < html.size();) {
+        bool stop = false;
+        for (const char* mark : stops) {
+            const size_t length = std::char_traits<char>::length(mark);
+            if (html.compare(at, length, mark) == 0) {
+                out.append(mark, length);
+                out += ' ';
+                at += length;
+                stop = true;
+                break;
+            }
+        }
+        if (!stop) out += html[at++];
+    }
+    return out;
+}
+
 std::string Markup(const std::string& markup) {
     std::string out;
     for (const Run& run : ParseMarkup(markup)) {
@@ -127,7 +152,7 @@ public:
         TitleBlockTable(document.titleBlock);
         if (!document.basis.empty()) {
             out_ += "<p class=\"basis\"><b>计算依据：</b>" +
-                    (simple_ ? Escape(document.basis) : KeepCodesWhole(Escape(document.basis))) +
+                    (simple_ ? BreakableInSimpleView(Escape(document.basis)) : KeepCodesWhole(Escape(document.basis))) +
                     "</p>\n";
         }
         for (const Block& block : document.blocks) {
@@ -197,7 +222,8 @@ private:
     }
 
     void Put(const Paragraph& paragraph) {
-        const std::string html = Markup(paragraph.markup);
+        const std::string html =
+            simple_ ? BreakableInSimpleView(Markup(paragraph.markup)) : Markup(paragraph.markup);
         if (simple_) {
             switch (paragraph.tone) {
                 case Tone::Note:

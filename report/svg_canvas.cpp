@@ -1,37 +1,28 @@
 #include "report/svg_canvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "report/svg_markup.h"
 
 namespace report {
 namespace {
 
-// A coordinate for an attribute: at most three decimals, no trailing zeros,
-// the decimal point whatever the process locale.
+// A coordinate for an attribute: rounded half away from zero to three
+// decimals first, as the sheet has always written them.
 std::string Number(double value) {
     if (!std::isfinite(value)) return "0";
-    const double rounded = std::round(value * 1000.0) / 1000.0;
-    char buffer[40];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 3);
-    if (error != std::errc()) return "0";
-    std::string text(buffer, end);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
+    return SvgNumber(std::round(value * 1000.0) / 1000.0, 3);
 }
 
+// Element content: a single quote escaped as well.
 std::string Escaped(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+    for (char c : EscapeXml(text)) {
+        if (c == '\'') {
+            out += "&apos;";
+        } else {
+            out += c;
         }
     }
     return out;
@@ -53,9 +44,9 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 }
 
 std::string StrokeAttributes(const std::string& colour, double width, const std::string& dashes) {
-    std::string out = " stroke=\"" + colour + "\"";
-    if (colour != "none") out += " stroke-width=\"" + Number(width) + "\"";
-    if (!dashes.empty()) out += " stroke-dasharray=\"" + dashes + "\"";
+    std::string out = SvgAttribute("stroke", colour);
+    if (colour != "none") out += SvgAttribute("stroke-width", Number(width));
+    if (!dashes.empty()) out += SvgAttribute("stroke-dasharray", dashes);
     return out;
 }
 

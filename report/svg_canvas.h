@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "report/figure_font.h"
+
 namespace report {
 
 struct PaperPoint {
@@ -27,9 +29,6 @@ struct Stroke {
 
 enum class TextAnchor { Start, Middle, End };
 
-// The font of every text: a CJK font first, as the documents embed it.
-inline constexpr const char kFigureFontFamily[] =
-    "'WenQuanYi Micro Hei', 'Noto Sans CJK SC', 'Microsoft YaHei', sans-serif";
 
 // The width a text takes in the figure's font at the given size (mm): an
 // estimate by character class (CJK a full em, digits and Latin letters a

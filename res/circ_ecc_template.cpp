@@ -4,13 +4,14 @@ namespace res::circ_ecc {
 
 const forms::DialogTemplate& Template() {
     using namespace forms;
-    // Left: the safety class and the frame of the section and member;
-    // right: the frames of the forces and of the results. Rows 20 apart.
+    // Left: the safety class, the frame of the section and member, the mode
+    // and the capacity of the section check; right: the frames of the
+    // forces and of the results. Rows 20 apart.
     static const DialogTemplate dialog{
         IDD,
         "圆形截面偏心受压构件(单位:kN、MPa、m)",
         390,
-        269,
+        300,
         {
             Label("安 全 等 级", {14, 12, 76, 10}),
             Combo(IDC_SAFETY_CLASS, {92, 10, 90, 14}, kNoStyle, "class"),
@@ -30,6 +31,17 @@ const forms::DialogTemplate& Template() {
             Combo(IDC_BAR_DIAMETER, {92, 144, 90, 14}, kNoStyle, "d"),
             Label("环境类别", {14, 166, 76, 10}),
             Combo(IDC_ENV, {92, 164, 90, 14}, kNoStyle, "env"),
+
+            GroupBox("", {7, 194, 182, 24}),
+            Radio(IDC_MODE_DESIGN, "配筋设计", {14, 203, 76, 10}, kGroup, "design"),
+            Radio(IDC_MODE_CHECK, "截面复核", {100, 203, 76, 10}, kNoStyle, "check"),
+            GroupBox("承载力复核", {7, 222, 182, 72}),
+            Label("偏心受压承载力", {14, 238, 96, 10}),
+            Edit(IDC_NU, {112, 236, 70, 14}, kDisabled, "Nu"),
+            Label("弯矩承载力", {14, 258, 96, 10}),
+            Edit(IDC_MU, {112, 256, 70, 14}, kDisabled, "Mu"),
+            Label("承载力利用率", {14, 278, 96, 10}),
+            Edit(IDC_UTILIZATION, {112, 276, 70, 14}, kDisabled, "ratio"),
 
             GroupBox("内力", {196, 7, 187, 116}),
             Label("组合轴力", {203, 23, 100, 10}),

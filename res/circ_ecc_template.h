@@ -35,6 +35,13 @@ inline constexpr int IDC_RATIO = 1178;
 inline constexpr int IDC_AREA = 1163;
 inline constexpr int IDC_BAR_COUNT = 1104;
 inline constexpr int IDC_CRACK_WIDTH = 1106;
+// The mode: "配筋设计" designs the ring, "截面复核" checks the bars entered.
+inline constexpr int IDC_MODE_DESIGN = 1186;
+inline constexpr int IDC_MODE_CHECK = 1187;
+// The capacity at the design eccentricity, in the section check.
+inline constexpr int IDC_NU = 1188;
+inline constexpr int IDC_MU = 1189;
+inline constexpr int IDC_UTILIZATION = 1190;
 
 // The messages of the calculator.
 namespace text {
@@ -52,6 +59,8 @@ inline constexpr char kCrackForces[] = "裂缝短期轴力和短期弯矩应大�
 inline constexpr char kNoCrackWidth[] = "裂缝宽度无法计算，请检查输入";
 inline constexpr char kRatio[] = "配筋率应大于0";
 inline constexpr char kBarCount[] = "钢筋根数应大于0";
+inline constexpr char kNoBars[] = "截面复核须输入钢筋根数";
+inline constexpr char kNoSection[] = "输入未给出截面";
 }  // namespace text
 
 const forms::DialogTemplate& Template();

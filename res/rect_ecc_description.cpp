@@ -56,6 +56,12 @@ const forms::Description& Description() {
              "JTG D62-2004 5.3.5"},
             {"W", QuantityRole::Result, "Wfk", "裂缝宽度", "mm", "", "%0.3f",
              "JTG D62-2004 6.4.3"},
+            {"Nu", QuantityRole::Result, "Nu", "偏心受压承载力", "kN", "", "%0.3f",
+             "JTG D62-2004 5.3.5"},
+            {"Mu", QuantityRole::Result, "Mu", "弯矩承载力", "kN·m", "", "%0.3f",
+             "JTG D62-2004 5.3.5"},
+            {"ratio", QuantityRole::Result, "γ0Nd/Nu", "承载力利用率", "", "比值",
+             "%0.3f", "JTG D62-2004 5.3.5"},
     }};
     return description;
 }

@@ -12,9 +12,9 @@ constexpr int kBoxWidth = 60;
 
 const forms::DialogTemplate& Template() {
     using namespace forms;
-    // Left column at x 7: forces, dimensions, steel positions; right column
-    // at x 194: the lists, the two radio pairs and the results. Rows 18 dialog
-    // units apart (lists 19).
+    // Left column at x 7: forces, dimensions, steel positions and the
+    // capacity of the section check; right column at x 194: the lists, the
+    // three radio pairs and the results. Rows 18 dialog units apart (lists 19).
     auto row = [](int y) { return Rect{14, y + 2, kLabelWidth, 10}; };
     auto box = [](int y) { return Rect{120, y, kBoxWidth, 14}; };
     auto listLabel = [](int y) { return Rect{198, y + 3, 92, 10}; };
@@ -25,7 +25,7 @@ const forms::DialogTemplate& Template() {
         IDD,
         "矩形截面偏心受压构件(单位:kN、MPa、m)",
         392,
-        326,
+        352,
         {
             GroupBox("内力", {7, 4, 180, 106}),
             Label("组合轴力", row(16)),
@@ -57,6 +57,14 @@ const forms::DialogTemplate& Template() {
             Label("受压钢筋位置", row(254), kNotify, IDC_LABEL_AS_PRIME),
             Edit(IDC_AS_PRIME, box(254), kNoStyle, "asc"),
 
+            GroupBox("承载力复核", {7, 280, 180, 66}),
+            Label("偏心受压承载力", row(292)),
+            Edit(IDC_NU, box(292), kDisabled, "Nu"),
+            Label("弯矩承载力", row(310)),
+            Edit(IDC_MU, box(310), kDisabled, "Mu"),
+            Label("承载力利用率", row(328)),
+            Edit(IDC_UTILIZATION, box(328), kDisabled, "ratio"),
+
             Label("安 全 等 级", listLabel(8)),
             Combo(IDC_SAFETY, list(8), kNoStyle, "safety"),
             Label("约 束 条 件", listLabel(27)),
@@ -76,22 +84,25 @@ const forms::DialogTemplate& Template() {
             GroupBox("", {194, 151, 190, 24}),
             Radio(IDC_RECT, "矩形截面", {202, 160, 80, 10}, kGroup, "rect"),
             Radio(IDC_NON_RECT, "非矩形截面", {290, 160, 84, 10}, kNoStyle, "tee"),
+            GroupBox("", {194, 177, 190, 24}),
+            Radio(IDC_MODE_DESIGN, "配筋设计", {202, 186, 80, 10}, kGroup, "design"),
+            Radio(IDC_MODE_CHECK, "截面复核", {290, 186, 84, 10}, kNoStyle, "check"),
 
-            GroupBox("结果", {194, 180, 190, 140}),
-            Label("受压区高度", resultLabel(192)),
-            Edit(IDC_X, result(192), kDisabled, "x"),
-            Label("构件偏心类型", resultLabel(210)),
-            Edit(IDC_TYPE, result(210), kDisabled, "type"),
-            Label("受压钢筋面积", resultLabel(228)),
-            Edit(IDC_AS_PRIME_AREA, result(228), kDisabled, "Asc"),
-            Label("受压钢筋根数", resultLabel(246)),
-            Edit(IDC_N_PRIME, result(246), kNoStyle, "nc"),
-            Label("受拉钢筋面积", resultLabel(264)),
-            Edit(IDC_AS_AREA, result(264), kDisabled, "As"),
-            Label("受拉钢筋根数", resultLabel(282), kNotify, IDC_LABEL_N_BARS),
-            Edit(IDC_N_BARS, result(282), kNoStyle, "n"),
-            Label("裂缝宽度(mm)", resultLabel(300)),
-            Edit(IDC_W, result(300), kDisabled, "W"),
+            GroupBox("结果", {194, 206, 190, 140}),
+            Label("受压区高度", resultLabel(218)),
+            Edit(IDC_X, result(218), kDisabled, "x"),
+            Label("构件偏心类型", resultLabel(236)),
+            Edit(IDC_TYPE, result(236), kDisabled, "type"),
+            Label("受压钢筋面积", resultLabel(254)),
+            Edit(IDC_AS_PRIME_AREA, result(254), kDisabled, "Asc"),
+            Label("受压钢筋根数", resultLabel(272)),
+            Edit(IDC_N_PRIME, result(272), kNoStyle, "nc"),
+            Label("受拉钢筋面积", resultLabel(290)),
+            Edit(IDC_AS_AREA, result(290), kDisabled, "As"),
+            Label("受拉钢筋根数", resultLabel(308), kNotify, IDC_LABEL_N_BARS),
+            Edit(IDC_N_BARS, result(308), kNoStyle, "n"),
+            Label("裂缝宽度(mm)", resultLabel(326)),
+            Edit(IDC_W, result(326), kDisabled, "W"),
         },
     };
     return dialog;

@@ -37,6 +37,8 @@ inline constexpr int IDC_SYMMETRIC = 1135;
 inline constexpr int IDC_ASYMMETRIC = 1136;
 inline constexpr int IDC_RECT = 1137;
 inline constexpr int IDC_NON_RECT = 1183;
+inline constexpr int IDC_MODE_DESIGN = 1186;  // "配筋设计": the steel is designed
+inline constexpr int IDC_MODE_CHECK = 1187;   // "截面复核": the bars entered are checked
 // Results (1168 and 1165 can also be typed).
 inline constexpr int IDC_X = 1102;
 inline constexpr int IDC_TYPE = 1172;
@@ -45,6 +47,10 @@ inline constexpr int IDC_N_PRIME = 1168;
 inline constexpr int IDC_AS_AREA = 1163;
 inline constexpr int IDC_N_BARS = 1165;
 inline constexpr int IDC_W = 1106;
+// The capacity at the design eccentricity, in the section check.
+inline constexpr int IDC_NU = 1188;
+inline constexpr int IDC_MU = 1189;
+inline constexpr int IDC_UTILIZATION = 1190;
 // Labels that carry hints or change with the section shape.
 inline constexpr int IDC_LABEL_BF = 1015;
 inline constexpr int IDC_LABEL_B = 1016;

@@ -31,6 +31,9 @@ const forms::Description& Description() {
         {"As", Out, "As", "受拉钢筋面积", "m²", "", "%0.5f", "JTG D62-2004 5.4.2"},
         {"nt", Out, "n", "受拉钢筋根数", "", "根数", "%d", ""},
         {"W", Out, "Wfk", "裂缝宽度", "mm", "", "%0.3f", "JTG D62-2004 6.4.3"},
+        {"Nu", Out, "Nu", "受拉承载力", "kN", "", "%0.1f", "JTG D62-2004 5.4.2"},
+        {"Mu", Out, "Mu", "弯矩承载力", "kN·m", "", "%0.1f", "JTG D62-2004 5.4.2"},
+        {"ratio", Out, "γ0Nd/Nu", "承载力利用率", "", "比值", "%0.3f", "JTG D62-2004 5.4.2"},
     }};
     return description;
 }

@@ -4,13 +4,15 @@ namespace res::tension {
 
 const forms::DialogTemplate& Template() {
     using namespace forms;
-    // Three columns: the choices, the inputs, the results. Rows 20 apart; the
-    // labels are wide enough for the name, the symbol and the unit.
+    // Three columns: the choices (with the mode below the lists), the
+    // inputs, the results (with the capacity of the section check below).
+    // Rows 20 apart; the labels are wide enough for the name, the symbol
+    // and the unit.
     static const DialogTemplate dialog{
         IDD,
         "矩形截面偏心受拉构件(单位:kN、MPa、m)",
         567,
-        212,
+        222,
         {
             GroupBox("", {7, 4, 180, 26}),
             Radio(IDC_AXIAL, "轴心受拉", {14, 14, 70, 10}, kGroup, "axial"),
@@ -30,6 +32,9 @@ const forms::DialogTemplate& Template() {
             Combo(IDC_COMP_DIAMETER, {92, 148, 95, 14}, kNoStyle, "dc"),
             Label("环境类别", {7, 170, 80, 10}),
             Combo(IDC_ENVIRONMENT, {92, 168, 95, 14}, kDropList, "env"),
+            GroupBox("", {7, 188, 180, 26}),
+            Radio(IDC_MODE_DESIGN, "配筋设计", {14, 198, 70, 10}, kGroup, "design"),
+            Radio(IDC_MODE_CHECK, "截面复核", {94, 198, 78, 10}, kNoStyle, "check"),
 
             Label("截面宽度", {196, 12, 110, 10}),
             Edit(IDC_WIDTH, {308, 10, 70, 14}, kNoStyle, "b"),
@@ -66,6 +71,12 @@ const forms::DialogTemplate& Template() {
             Edit(IDC_TENSION_BAR_COUNT, {494, 110, 66, 14}, kNoStyle, "nt"),
             Label("裂缝宽度", {387, 132, 105, 10}),
             Edit(IDC_CRACK_WIDTH, {494, 130, 66, 14}, kDisabled, "W"),
+            Label("受拉承载力", {387, 152, 105, 10}),
+            Edit(IDC_NU, {494, 150, 66, 14}, kDisabled, "Nu"),
+            Label("弯矩承载力", {387, 172, 105, 10}),
+            Edit(IDC_MU, {494, 170, 66, 14}, kDisabled, "Mu"),
+            Label("承载力利用率", {387, 192, 105, 10}),
+            Edit(IDC_UTILIZATION, {494, 190, 66, 14}, kDisabled, "ratio"),
         },
     };
     return dialog;

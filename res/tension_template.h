@@ -13,6 +13,8 @@ inline constexpr int IDC_AXIAL = 1135;       // "轴心受拉"
 inline constexpr int IDC_ECCENTRIC = 1136;   // "偏心受拉"
 inline constexpr int IDC_SYMMETRIC = 1137;   // "对称配筋"
 inline constexpr int IDC_ASYMMETRIC = 1183;  // "非对称配筋"
+inline constexpr int IDC_MODE_DESIGN = 1186;  // "配筋设计": the steel is designed
+inline constexpr int IDC_MODE_CHECK = 1187;   // "截面复核": the bars entered are checked
 // Lists.
 inline constexpr int IDC_SAFETY_CLASS = 1092;
 inline constexpr int IDC_RESTRAINT = 1146;
@@ -40,6 +42,10 @@ inline constexpr int IDC_COMP_BAR_COUNT = 1168;
 inline constexpr int IDC_TENSION_AREA = 1163;
 inline constexpr int IDC_TENSION_BAR_COUNT = 1165;
 inline constexpr int IDC_CRACK_WIDTH = 1106;
+// The capacity at the design eccentricity, in the section check.
+inline constexpr int IDC_NU = 1188;
+inline constexpr int IDC_MU = 1189;
+inline constexpr int IDC_UTILIZATION = 1190;
 
 // The eccentricity as the result box shows it.
 inline constexpr const char* kSmallEccentricityText = "小偏心";
@@ -47,6 +53,10 @@ inline constexpr const char* kLargeEccentricityText = "大偏心";
 // The notices of the design and of the crack check are said in one message,
 // joined by this.
 inline constexpr const char* kNoticeSeparator = "；";
+// Why the section check has no result.
+inline constexpr const char* kNoBars = "截面复核须输入受拉钢筋根数和受压钢筋根数";
+inline constexpr const char* kNegativeBars = "钢筋根数不能为负";
+inline constexpr const char* kNoSection = "输入未给出截面";
 
 const forms::DialogTemplate& Template();
 

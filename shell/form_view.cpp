@@ -15,11 +15,12 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/interaction_diagram.h"
+#include "dialogs/load_combinations.h"
 #include "dialogs/registry.h"
 #include "forms/dialog_state.h"
 #include "forms/hint_tooltip.h"
@@ -29,6 +30,7 @@
 #include "shell/dialog_font.h"
 #include "shell/hover_hint.h"
 #include "shell/message_area.h"
+#include "shell/nm_chart_window.h"
 #include "shell/report_preview.h"
 #include "shell/wx_text.h"
 
@@ -114,7 +116,11 @@ FormView::FormView(wxWindow* parent, forms::CDialog& model, bool modeless)
     Centre();
 }
 
-FormView::~FormView() = default;
+FormView::~FormView() {
+    // The chart goes first, while this view is whole: left to wx, it would
+    // be destroyed among the children of a window half taken down.
+    delete diagramChart_.get();
+}
 
 wxWindow* FormView::Widget(int controlId) const {
     const auto& controls = model_.Controls();
@@ -409,6 +415,8 @@ void FormView::BindEvents(wxWindow* widget, const ControlState& state) {
 void FormView::AfterUserAction() {
     SyncFromModel();
     if (!model_.IsEnded()) return;
+    // The calculator ends: its chart with it.
+    if (diagramChart_) diagramChart_->Hide();
     if (modeless_) {
         if (model_.IsModelessShown()) model_.ShowModeless(false);
         Hide();
@@ -424,6 +432,7 @@ void FormView::SyncFromModel() {
         for (size_t i = 0; i < widgets_.size(); ++i) SyncControl(i);
         const forms::CHintToolTip* tool = model_.HintTool();
         if (tool && tool->IsActive() && tool->Hints().size() != appliedHints_) ApplyHints();
+        SyncDiagramChart();
     }
     SyncMessages();
     const std::optional<forms::FocusRequest> request = model_.LastFocusRequest();
@@ -483,11 +492,12 @@ void FormView::CreateCommandButtons() {
         if (widget != nullptr) right = std::max(right, widget->GetRect().GetRight());
     }
     reportButton_ = new wxButton(this, wxID_ANY, FromUtf8("计算书"));
+    if (DiagramSource() != nullptr) diagramButton_ = new wxButton(this, wxID_ANY, FromUtf8("N–M图"));
     saveCaseButton_ = new wxButton(this, wxID_ANY, FromUtf8("保存算例…"));
     openCaseButton_ = new wxButton(this, wxID_ANY, FromUtf8("打开算例…"));
     defaultsButton_ = new wxButton(this, wxID_ANY, FromUtf8("默认值"));
-    const std::array<wxButton*, 4> row = {reportButton_, saveCaseButton_, openCaseButton_,
-                                          defaultsButton_};
+    std::vector<wxButton*> row = {reportButton_, saveCaseButton_, openCaseButton_, defaultsButton_};
+    if (diagramButton_ != nullptr) row.insert(row.begin() + 1, diagramButton_);
     wxSize size;
     for (wxButton* button : row) size.IncTo(button->GetBestSize());
     const int rowWidth = static_cast<int>(row.size()) * (size.x + gap) - gap;
@@ -498,6 +508,9 @@ void FormView::CreateCommandButtons() {
         place.x += size.x + gap;
     }
     reportButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowReport(); });
+    if (diagramButton_ != nullptr) {
+        diagramButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowDiagramChart(); });
+    }
     saveCaseButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveCase(); });
     openCaseButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenCase(); });
     defaultsButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); });
@@ -523,14 +536,58 @@ void FormView::ShowReport() {
     SyncFromModel();
 }
 
+const dialogs::InteractionDiagramSource* FormView::DiagramSource() const {
+    return dynamic_cast<const dialogs::InteractionDiagramSource*>(&model_);
+}
+
+NmChartWindow* FormView::DiagramChart() const { return diagramChart_.get(); }
+
+void FormView::ShowDiagramChart() {
+    if (DiagramSource() == nullptr) return;
+    if (!diagramChart_) {
+        CombinationTable::EditedCallback edited;
+        if (CombinationsOf() != nullptr) {
+            // An edit of the table is the user's action on the dialog: its
+            // checks, its check list and the chart follow.
+            edited = [this](std::vector<dialogs::LoadCombination> rows) {
+                CombinationsOf()->SetCombinations(std::move(rows));
+                AfterUserAction();
+                SyncDiagramChart();
+            };
+        }
+        // The tension member's long-term action is an axial force.
+        const LongTermAction longTerm =
+            calculatorName_ == "tension" ? LongTermAction::AxialForce : LongTermAction::Moment;
+        diagramChart_ = new NmChartWindow(this, model_.GetTemplate().caption, longTerm, std::move(edited));
+    }
+    diagramChart_->Show();
+    SyncDiagramChart();
+    diagramChart_->Raise();
+}
+
+void FormView::SyncDiagramChart() {
+    // A hidden chart is brought up to date when it is shown again.
+    if (!diagramChart_ || !diagramChart_->IsShown()) return;
+    diagramChart_->ShowDiagram(DiagramSource()->Diagram());
+    if (dialogs::LoadCombinationTable* table = CombinationsOf()) {
+        diagramChart_->ShowCombinations(table->Combinations(), table->CombinationResults());
+    }
+}
+
+dialogs::LoadCombinationTable* FormView::CombinationsOf() {
+    return dynamic_cast<dialogs::LoadCombinationTable*>(&model_);
+}
+
 std::optional<std::string> FormView::SaveCaseTo(const std::string& path) {
     return SaveCaseFile(model_, calculatorName_, path);
 }
 
 std::optional<std::string> FormView::OpenCase(const std::string& path) {
     std::optional<std::string> reason = OpenCaseFile(model_, calculatorName_, path);
-    // The case was applied as a user types: results and checks follow.
+    // The case was applied as a user types: results and checks follow, and
+    // the chart with the case's table (even where no box changed).
     AfterUserAction();
+    SyncDiagramChart();
     return reason;
 }
 

@@ -8,14 +8,17 @@
 // so the box being typed in keeps its caret. A calculator's window shows the
 // model's current lines (its checks and messages) in a check list under its
 // results, and a row of buttons under its controls: "计算书" (the report's
-// preview), "保存算例…" and "打开算例…" (case files), and "默认值", which gives
-// it back the inputs of a fresh calculator.
+// preview), "N–M图" in the calculators of eccentric members (their
+// interaction diagram in a chart window, NmChartWindow, that follows the
+// inputs and edits the dialog's load combinations), "保存算例…" and "打开算例…" (case files), and "默认值", which
+// gives it back the inputs of a fresh calculator.
 //
 // A modal run disables the other windows and runs a wx event loop
 // (LoopModalDialog): the modeless windows the dialog opens, such as the box
 // girder's chart, keep their input.
 
 #include <wx/colour.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <optional>
@@ -31,9 +34,15 @@ class wxMouseEvent;
 class wxTextCtrl;
 class wxWindow;
 
+namespace dialogs {
+class InteractionDiagramSource;
+class LoadCombinationTable;
+}
+
 namespace shell {
 
 class MessageArea;
+class NmChartWindow;
 class CHoverHint;
 
 class FormView : public LoopModalDialog {
@@ -61,12 +70,19 @@ public:
     wxButton* ReportButton() const { return reportButton_; }
     wxButton* SaveCaseButton() const { return saveCaseButton_; }
     wxButton* OpenCaseButton() const { return openCaseButton_; }
+    // "N–M图": only in a calculator whose dialog has an interaction diagram.
+    wxButton* DiagramButton() const { return diagramButton_; }
     // The calculator's command-line name ("flexural"); empty in a window that
     // is not a calculator's.
     const std::string& CalculatorName() const { return calculatorName_; }
 
     // "计算书": the report of the dialog as it stands, in its preview, modally.
     void ShowReport();
+    // "N–M图": the chart of the dialog's interaction diagram, opened (or
+    // shown again) beside the calculator; nothing for a dialog without one.
+    void ShowDiagramChart();
+    // The chart window while it exists (opened once, hidden or shown).
+    NmChartWindow* DiagramChart() const;
     // The case files without their file dialogs (the buttons ask for the
     // file, then call these): nullopt when written or opened, otherwise the
     // reason; a case refused leaves the dialog as it was.
@@ -96,6 +112,11 @@ private:
     void OnSaveCase();
     void OnOpenCase();
     void SyncMessages();
+    // The dialog's diagram into the chart, while the chart is shown.
+    void SyncDiagramChart();
+    const dialogs::InteractionDiagramSource* DiagramSource() const;
+    // The dialog's table of load combinations; nullptr for a dialog without one.
+    dialogs::LoadCombinationTable* CombinationsOf();
     // Hints: one hint window per control, fed by the view's own mouse events
     // (the toolkit's tool tips miss every label inside a group box).
     CHoverHint& HintWindowFor(wxWindow* widget);
@@ -123,6 +144,10 @@ private:
     wxButton* reportButton_ = nullptr;
     wxButton* saveCaseButton_ = nullptr;
     wxButton* openCaseButton_ = nullptr;
+    wxButton* diagramButton_ = nullptr;
+    // The chart is a top-level child of this window: tracked, so that it is
+    // deleted once, by this view, and never after wx has destroyed it.
+    wxWeakRef<NmChartWindow> diagramChart_;
     unsigned shownMessagesRevision_ = 0;
     std::vector<forms::InputState> shownInputStates_;  // by index; what the boxes show
 };

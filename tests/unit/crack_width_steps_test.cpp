@@ -108,40 +108,60 @@ struct StepsCase {
 
 const StepsCase kCases[] = {
     {"Flexural", Flexural, nullptr, {"带肋钢筋", "受弯构件"}},
-    {"FlexuralPlainBars", Flexural, [](calc::CCrackWidthCalc& c) { c.SelectBarSurface("R235"); },
+    {"FlexuralPlainBars",
+     Flexural,
+     [](calc::CCrackWidthCalc& c) { c.SelectBarSurface("R235"); },
      {"光圆钢筋"}},
-    {"FlexuralNoShortTermMoment", Flexural,
-     Change<calc::CFlexuralCrack>([](calc::CFlexuralCrack& c) { c.Ms = 0; }), {"σ_{ss} = 0"}},
-    {"FlexuralRatioBelowItsLimit", Flexural, [](calc::CCrackWidthCalc& c) { c.As = 0.002; },
+    {"FlexuralNoShortTermMoment",
+     Flexural,
+     Change<calc::CFlexuralCrack>([](calc::CFlexuralCrack& c) { c.Ms = 0; }),
+     {"σ_{ss} = 0"}},
+    {"FlexuralRatioBelowItsLimit",
+     Flexural,
+     [](calc::CCrackWidthCalc& c) { c.As = 0.002; },
      {"ρ < 0.006"}},
     {"AxialTension", AxialTension, nullptr, {"轴心受拉构件", "ρ < 0.006"}},
-    {"AxialTensionRatioAboveItsLimit", AxialTension, [](calc::CCrackWidthCalc& c) { c.As = 0.02; },
+    {"AxialTensionRatioAboveItsLimit",
+     AxialTension,
+     [](calc::CCrackWidthCalc& c) { c.As = 0.02; },
      {"ρ > 0.02"}},
-    {"AxialTensionNoSteel", AxialTension, [](calc::CCrackWidthCalc& c) { c.As = 0; },
+    {"AxialTensionNoSteel",
+     AxialTension,
+     [](calc::CCrackWidthCalc& c) { c.As = 0; },
      {"无受拉钢筋"}},
     {"EccTension", EccTension, nullptr, {"偏心受拉构件"}},
-    {"EccTensionNoForce", EccTension,
+    {"EccTensionNoForce",
+     EccTension,
      Change<calc::CEccTensionCrack>([](calc::CEccTensionCrack& c) { c.Ns = 0; }),
      {"短期轴力须大于0"}},
     {"EccCompression", EccCompression, nullptr, {"偏心受压构件", "取 h′_f = 0.2h_0", "> 14"}},
-    {"EccCompressionShortMember", EccCompression,
+    {"EccCompressionShortMember",
+     EccCompression,
      Change<calc::CEccCompressionCrack>([](calc::CEccCompressionCrack& c) { c.l0 = 8; }),
      {"≤ 14，取 η_s = 1.0"}},
-    {"EccCompressionAxial", EccCompression,
+    {"EccCompressionAxial",
+     EccCompression,
      Change<calc::CEccCompressionCrack>([](calc::CEccCompressionCrack& c) { c.Ms = 0; }),
      {"全截面受压"}},
-    {"EccCompressionNegativeMoment", EccCompression,
+    {"EccCompressionNegativeMoment",
+     EccCompression,
      Change<calc::CEccCompressionCrack>([](calc::CEccCompressionCrack& c) { c.Ms = -10; }),
      {"短期弯矩不能为负"}},
-    {"EccCompressionNoSteel", EccCompression, [](calc::CCrackWidthCalc& c) { c.As = 0; },
+    {"EccCompressionNoSteel",
+     EccCompression,
+     [](calc::CCrackWidthCalc& c) { c.As = 0; },
      {"无受拉钢筋"}},
-    {"EccCompressionTinySteel", EccCompression, [](calc::CCrackWidthCalc& c) { c.As = 5e-9; },
+    {"EccCompressionTinySteel",
+     EccCompression,
+     [](calc::CCrackWidthCalc& c) { c.As = 5e-9; },
      {"无受拉钢筋"}},
-    {"EccCompressionNotComputable", EccCompression,
+    {"EccCompressionNotComputable",
+     EccCompression,
      Change<calc::CEccCompressionCrack>([](calc::CEccCompressionCrack& c) { c.Ms = std::nan(""); }),
      {"裂缝宽度无法计算"}},
     {"Circular", Circular, nullptr, {"> 14", "C30", "净保护层"}},
-    {"CircularBarsInCompression", Circular,
+    {"CircularBarsInCompression",
+     Circular,
      Change<calc::CCircularCrack>([](calc::CCircularCrack& c) {
          c.Ms = 100;
          c.Ml = 50;
@@ -197,7 +217,8 @@ TEST_P(CrackSteps, EndWithTheWidthComputedAndSayWhy) {
     }
     for (const std::string& note : c.notes) {
         bool found = false;
-        for (const calc::Step& step : log.Steps()) found = found || step.note.find(note) != std::string::npos;
+        for (const calc::Step& step : log.Steps())
+            found = found || step.note.find(note) != std::string::npos;
         EXPECT_TRUE(found) << "no step notes " << note;
     }
 }
@@ -221,8 +242,7 @@ TEST(CrackSteps, FormulasCarryTheNumbersInTheUnitsEngineersWrite) {
     EXPECT_EQ(stress.unit, "MPa");
     EXPECT_EQ(stress.clause, "JTG D62-2004 6.4.4");
     const calc::Step& width = log.Steps().back();
-    EXPECT_EQ(width.substituted,
-              "1×1.44×1.15×(247.575/200000)×(30 + 20)/(0.28 + 10×0.0123395)");
+    EXPECT_EQ(width.substituted, "1×1.44×1.15×(247.575/200000)×(30 + 20)/(0.28 + 10×0.0123395)");
     EXPECT_EQ(width.clause, "JTG D62-2004 6.4.3");
 }
 

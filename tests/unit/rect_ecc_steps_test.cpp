@@ -34,20 +34,8 @@ void Apply(dialogs::CRectEccCompDlg& dialog, const std::vector<Action>& actions)
     }
 }
 
-// The notes of the steps, one text, to look for what a branch says.
-std::string Notes(const std::vector<calc::Step>& steps) {
-    std::string notes;
-    for (const calc::Step& step : steps) notes += step.note + "\n";
-    return notes;
-}
-
-const calc::Step* LastOfKey(const std::vector<calc::Step>& steps, const std::string& key) {
-    const calc::Step* last = nullptr;
-    for (const calc::Step& step : steps) {
-        if (step.key == key) last = &step;
-    }
-    return last;
-}
+using tavrin_test::LastOfKey;
+using tavrin_test::Notes;
 
 struct Case {
     const char* name;

@@ -523,7 +523,8 @@ TEST(ReportBuild, ResultsAreTheDialogsTextsInEveryCalculator) {
                 EXPECT_EQ(result->second.substr(0, text.size()), text) << key;
                 EXPECT_TRUE(result->second.size() == text.size() ||
                             result->second[text.size()] == ' ' ||
-                            result->second[text.size()] == '%')
+                            result->second[text.size()] == '%' ||
+                            result->second.compare(text.size(), 3, "（") == 0)
                     << key << ": " << result->second;
             }
         }

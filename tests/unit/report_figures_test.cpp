@@ -4,6 +4,8 @@
 // where it is installed, by librsvg's rsvg-convert).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -242,8 +244,26 @@ struct OpenDialog {
     std::string Text(const std::string& key) const { return dialog->GetDlgItemText(Id(key)); }
 };
 
+bool IsInteractionDiagram(const report::Figure& figure) {
+    return figure.caption.find("N–M") != std::string::npos;
+}
+
+// The section figures of a calculator (the eccentric members' N–M diagram,
+// which follows them, has tests of its own).
 std::vector<report::Figure> FiguresOf(OpenDialog& open, const std::string& name) {
-    return report::CalculatorFigures(*open.dialog, name);
+    std::vector<report::Figure> figures = report::CalculatorFigures(*open.dialog, name);
+    figures.erase(std::remove_if(figures.begin(), figures.end(), IsInteractionDiagram), figures.end());
+    return figures;
+}
+
+TEST(ReportFigures, TheEccentricMembersDiagramFollowsTheirSection) {
+    for (const char* name : {"rect-ecc", "circ-ecc", "tension"}) {
+        OpenDialog open(name);
+        const std::vector<report::Figure> figures = report::CalculatorFigures(*open.dialog, name);
+        ASSERT_EQ(figures.size(), 2u) << name;
+        EXPECT_EQ(figures[0].caption.rfind("图1 截面配筋图", 0), 0u) << name;
+        EXPECT_EQ(figures[1].caption, "图2 N–M 相互作用图") << name;
+    }
 }
 
 // --- the layout of bars ---------------------------------------------------------------

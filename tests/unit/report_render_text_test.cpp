@@ -211,6 +211,22 @@ TEST(ReportHtml, EscapesEveryText) {
     ExpectBalanced(html);
 }
 
+TEST(ReportHtml, PreviewTextBreaksAfterChinesePunctuation) {
+    // The simple view wraps only at spaces: a clause list without one ran
+    // off the right edge of the preview.
+    Document document;
+    document.title = "计算书";
+    document.basis = "所用条文：第5.2.1条、第6.4.2条";
+    document.blocks.push_back(Paragraph{"裂缝宽度超过限值，不满足规范第6.4.2条要求。", Tone::Fail});
+    HtmlOptions options;
+    options.figuresAsImages = true;
+    const std::string preview = RenderHtml(document, options);
+    EXPECT_NE(preview.find("所用条文： 第5.2.1条、 第6.4.2条"), std::string::npos);
+    EXPECT_NE(preview.find("超过限值， 不满足"), std::string::npos);
+    // The document for print and browsers keeps the text as it is.
+    EXPECT_NE(RenderHtml(document).find("超过限值，不满足"), std::string::npos);
+}
+
 TEST(ReportHtml, PreviewMarkupWithPicturesInsteadOfSvg) {
     Document document = SampleDocument();
     document.blocks.push_back(Figure{kSvg, 25.4, 12.7, "图2 另一图"});

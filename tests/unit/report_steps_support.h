@@ -64,4 +64,31 @@ inline std::vector<calc::Step> ExpectStepsMatchResults(forms::CDialog& dialog) {
     return steps;
 }
 
+// Each of the texts is part of the note of some step.
+inline void ExpectStepsNote(const std::vector<calc::Step>& steps,
+                            const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) {
+        bool found = false;
+        for (const calc::Step& step : steps)
+            found = found || step.note.find(note) != std::string::npos;
+        EXPECT_TRUE(found) << "no step notes " << note;
+    }
+}
+
+// The notes of the steps, one text, to look for what a branch says.
+inline std::string Notes(const std::vector<calc::Step>& steps) {
+    std::string notes;
+    for (const calc::Step& step : steps) notes += step.note + "\n";
+    return notes;
+}
+
+// The last step of the key; null without one.
+inline const calc::Step* LastOfKey(const std::vector<calc::Step>& steps, const std::string& key) {
+    const calc::Step* last = nullptr;
+    for (const calc::Step& step : steps) {
+        if (step.key == key) last = &step;
+    }
+    return last;
+}
+
 }  // namespace tavrin_test

@@ -32,19 +32,8 @@ void Apply(dialogs::CRectTensionDlg& dialog, const std::vector<Action>& actions)
     }
 }
 
-std::string Notes(const std::vector<calc::Step>& steps) {
-    std::string notes;
-    for (const calc::Step& step : steps) notes += step.note + "\n";
-    return notes;
-}
-
-const calc::Step* LastOfKey(const std::vector<calc::Step>& steps, const std::string& key) {
-    const calc::Step* last = nullptr;
-    for (const calc::Step& step : steps) {
-        if (step.key == key) last = &step;
-    }
-    return last;
-}
+using tavrin_test::LastOfKey;
+using tavrin_test::Notes;
 
 struct Case {
     const char* name;
