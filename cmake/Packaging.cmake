@@ -35,7 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # libtrelvan is found in the package's own private folder.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "usr/${TAVRIN_PRIVATE_LIBDIR}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# A CJK font for the windows; wxWidgets' own texts in Chinese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk, wx3.2-i18n")
 
 # Refuse to make a package whose dependencies could not be found (cpack
 # would otherwise warn and make one that installs without libwx), and check

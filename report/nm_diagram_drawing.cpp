@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "i18n/translate.h"
+
 namespace report {
 namespace {
 
@@ -22,9 +24,20 @@ const Colour kNotChecked{0x80, 0x80, 0x80};
 const Colour kCrack{0xe0, 0x6c, 0x00};
 const Colour kWhite{0xff, 0xff, 0xff};
 
-constexpr char kCurveName[] = "承载力曲线";
-constexpr char kNTitle[] = "N (kN，受压为正)";
+// The texts of the drawing in the interface's language (i18n::Translate), as
+// the window or the report draws it.
+std::string CurveName() {
+    return std::string(i18n::Translate("承载力曲线"));
+}
+std::string NTitle() {
+    return std::string(i18n::Translate("N (kN，受压为正)"));
+}
 constexpr char kMTitle[] = "M (kN·m)";
+// A load's name: one the program gives it, or the user's own.
+std::string LoadName(const std::string& name) {
+    return name.empty() ? std::string(i18n::Translate("设计荷载"))
+                        : std::string(i18n::Translate(name));
+}
 
 // A number with fixed decimals, whatever the locale's decimal mark; the
 // minus sign of typesetting, and no sign on a zero.
@@ -63,10 +76,14 @@ std::vector<Characteristic> CharacteristicPoints(const calc::InteractionCurve& c
     auto add = [&](const char* label, const char* hoverName, const calc::CapacityPoint& point) {
         if (IsSet(point)) out.push_back({label, hoverName, {point.Mu, point.Nu}});
     };
-    add("轴心受拉", "轴心受拉", curve.pureTension);
-    add("纯弯", "纯弯（N = 0）", curve.pureBending);
-    add("界限破坏", "界限破坏（ξ = ξb）", curve.balanced);
-    add("轴心受压", "轴心受压", curve.pureCompression);
+    // The translation point's views are of literals or of the catalogue,
+    // which live as long as the program and end in a null character.
+    add(i18n::Translate("轴心受拉").data(), i18n::Translate("轴心受拉").data(), curve.pureTension);
+    add(i18n::Translate("纯弯").data(), i18n::Translate("纯弯（N = 0）").data(), curve.pureBending);
+    add(i18n::Translate("界限破坏").data(), i18n::Translate("界限破坏（ξ = ξb）").data(),
+        curve.balanced);
+    add(i18n::Translate("轴心受压").data(), i18n::Translate("轴心受压").data(),
+        curve.pureCompression);
     return out;
 }
 
@@ -112,8 +129,10 @@ bool HasAxialCap(const InteractionDiagram& diagram) {
 
 std::vector<LegendEntry> LegendEntries(const InteractionDiagram& diagram) {
     std::vector<LegendEntry> entries;
-    if (!CurveForces(diagram.curve).empty()) entries.push_back({Swatch::CurveLine, kCurveName});
-    if (HasAxialCap(diagram)) entries.push_back({Swatch::CapLine, "轴压承载力上限 0.9φN₀"});
+    if (!CurveForces(diagram.curve).empty()) entries.push_back({Swatch::CurveLine, CurveName()});
+    if (HasAxialCap(diagram)) {
+        entries.push_back({Swatch::CapLine, std::string(i18n::Translate("轴压承载力上限 0.9φN₀"))});
+    }
     bool ok = false, fail = false, unchecked = false;
     for (const DiagramPoint& point : diagram.designPoints) {
         if (!IsFinite(point)) continue;
@@ -122,13 +141,19 @@ std::vector<LegendEntry> LegendEntries(const InteractionDiagram& diagram) {
         fail |= colour == kFail;
         unchecked |= colour == kNotChecked;
     }
-    if (ok) entries.push_back({Swatch::OkPoint, "设计荷载：满足"});
-    if (fail) entries.push_back({Swatch::FailPoint, "设计荷载：不满足"});
-    if (unchecked) entries.push_back({Swatch::UncheckedPoint, "设计荷载：未验算"});
+    if (ok) entries.push_back({Swatch::OkPoint, std::string(i18n::Translate("设计荷载：满足"))});
+    if (fail)
+        entries.push_back({Swatch::FailPoint, std::string(i18n::Translate("设计荷载：不满足"))});
+    if (unchecked) {
+        entries.push_back(
+            {Swatch::UncheckedPoint, std::string(i18n::Translate("设计荷载：未验算"))});
+    }
     // With one design point its own label says that it governs.
-    if (diagram.designPoints.size() > 1) entries.push_back({Swatch::Governing, "控制组合"});
+    if (diagram.designPoints.size() > 1) {
+        entries.push_back({Swatch::Governing, std::string(i18n::Translate("控制组合"))});
+    }
     if (diagram.crackPoint && IsFinite(*diagram.crackPoint)) {
-        entries.push_back({Swatch::CrackPoint, "裂缝验算荷载"});
+        entries.push_back({Swatch::CrackPoint, std::string(i18n::Translate("裂缝验算荷载"))});
     }
     return entries;
 }
@@ -324,7 +349,7 @@ Scene BuildScene(const Canvas& canvas, const InteractionDiagram& diagram, double
 
     // The N axis's title (at the left) and the steel (at the right) share
     // the line above the plot while they fit on it.
-    const double titleWidth = canvas.TextWidth(kNTitle, t);
+    const double titleWidth = canvas.TextWidth(NTitle(), t);
     scene.noteSize = t;
     double top = 2.0 * t;
     if (!diagram.steelNote.empty()) {
@@ -609,7 +634,8 @@ std::vector<std::string> HoverLines(const DiagramHover& hover) {
     std::vector<std::string> lines{hover.name, "N = " + ForceText(hover.N) + " kN",
                                    "M = " + ForceText(hover.M) + " kN·m"};
     if (hover.kind == DiagramHover::Kind::Design && std::isfinite(hover.ratio)) {
-        lines.push_back("比值 " + Fixed(hover.ratio, 2) + "，" + calc::StatusText(hover.status));
+        lines.push_back(i18n::TranslateFormat(
+            "比值 {1}，{2}", {Fixed(hover.ratio, 2), calc::StatusText(hover.status)}));
     }
     return lines;
 }
@@ -676,7 +702,7 @@ NmDiagramLayout DrawInteractionDiagram(Canvas& canvas, const InteractionDiagram&
 
     // Titles: the N axis's and the steel above the plot, the M axis's under it.
     const double titleBaseline = plot.top - 0.7 * t;
-    canvas.Text({0.4 * t, titleBaseline}, kNTitle, {t, TextAnchor::Start, kInk});
+    canvas.Text({0.4 * t, titleBaseline}, NTitle(), {t, TextAnchor::Start, kInk});
     double baseline = scene.noteBesideTitle ? titleBaseline : 1.1 * scene.noteSize;
     for (const std::string& line : scene.noteLines) {
         canvas.Text({width - 0.4 * t, baseline}, line, {scene.noteSize, TextAnchor::End, kInk});
@@ -756,8 +782,10 @@ NmDiagramLayout DrawInteractionDiagram(Canvas& canvas, const InteractionDiagram&
             const Point at = layout.At(point.M, point.N);
             DrawDesignMarker(canvas, at, point, t);
             if (!point.governing) continue;
-            std::string text = point.name.empty() ? std::string("设计荷载") : point.name;
-            if (std::isfinite(point.ratio)) text += " 比值 " + Fixed(point.ratio, 2);
+            std::string text = LoadName(point.name);
+            if (std::isfinite(point.ratio)) {
+                text = i18n::TranslateFormat("{1} 比值 {2}", {text, Fixed(point.ratio, 2)});
+            }
             labelBeside(at, MarkerRadius(point, t) + 0.22 * t, text, StatusColour(point.status));
         }
     }
@@ -794,7 +822,9 @@ std::optional<DiagramHover> HoverAt(const NmDiagramLayout& layout, const Interac
     if (diagram.crackPoint && IsFinite(*diagram.crackPoint)) {
         DiagramHover hover;
         hover.kind = DiagramHover::Kind::Crack;
-        hover.name = diagram.crackPoint->name.empty() ? "裂缝验算荷载" : diagram.crackPoint->name;
+        hover.name = diagram.crackPoint->name.empty()
+                         ? std::string(i18n::Translate("裂缝验算荷载"))
+                         : std::string(i18n::Translate(diagram.crackPoint->name));
         hover.ratio = diagram.crackPoint->ratio;
         hover.status = diagram.crackPoint->status;
         consider(diagram.crackPoint->M, diagram.crackPoint->N, hover);
@@ -803,7 +833,7 @@ std::optional<DiagramHover> HoverAt(const NmDiagramLayout& layout, const Interac
         if (!IsFinite(point)) continue;
         DiagramHover hover;
         hover.kind = DiagramHover::Kind::Design;
-        hover.name = point.name.empty() ? "设计荷载" : point.name;
+        hover.name = LoadName(point.name);
         hover.ratio = point.ratio;
         hover.status = point.status;
         consider(point.M, point.N, hover);
@@ -827,7 +857,7 @@ std::optional<DiagramHover> HoverAt(const NmDiagramLayout& layout, const Interac
         best = distance;
         DiagramHover hover;
         hover.kind = DiagramHover::Kind::Curve;
-        hover.name = kCurveName;
+        hover.name = CurveName();
         hover.M = forces[i - 1].M + u * (forces[i].M - forces[i - 1].M);
         hover.N = forces[i - 1].N + u * (forces[i].N - forces[i - 1].N);
         nearest = hover;

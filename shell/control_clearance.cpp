@@ -81,7 +81,8 @@ private:
             for (size_t c : ChildrenOf(static_cast<int>(f))) {
                 const PlacedControl& child = controls_[c];
                 const int room = std::max(0, Right(frame.designed) - Right(child.designed));
-                tight = tight || Right(child.placed) + std::min(room, gap_) > Right(frame.placed);
+                // Tight once the control reaches the frame's line.
+                tight = tight || (room > 0 && Right(child.placed) + 1 >= Right(frame.placed));
                 need = std::max(
                     need, Right(child.placed) + std::min(room, frameGap_) - Right(frame.placed));
             }

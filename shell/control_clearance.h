@@ -34,10 +34,10 @@ struct PlacedControl {
 
 // Moves and widens the controls so that none comes closer than gap pixels
 // (or the template's own gap where that is smaller) to a neighbour it kept
-// clear of in the template, nor closer than that to the right edge of its
-// frame. What is moved is moved to twice that gap from its neighbour, and a
-// frame widened to leave the room the template leaves at its right (at most
-// frameGap pixels). A layout that is clear already is left as it is.
+// clear of in the template, nor reaches the right line of its frame. What is
+// moved is moved to twice that gap from its neighbour, and a frame widened to
+// leave the room the template leaves at its right (at most frameGap pixels).
+// A layout that is clear already is left as it is.
 void KeepControlsClear(std::vector<PlacedControl>& controls, int gap, int frameGap);
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "i18n/catalogue_files.h"
 #include "i18n/translate.h"
@@ -55,6 +56,12 @@ void UseGtkLanguage(i18n::Language language) {
     }();
     if (!messagesLocale) return;
     setenv("LANGUAGE", language == i18n::Language::Chinese ? "zh_CN:zh" : "en", 1);
+    // gettext keeps what it found for the messages' locale, until the
+    // locale changes: a change there and back makes it look the texts up
+    // anew in the language now listed.
+    const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
+    std::setlocale(LC_MESSAGES, messages.c_str());
 }
 #endif
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator_script.h"
 #include "dialogs/registry.h"
 #include "gui_test_support.h"
 #include "report/case_file.h"
@@ -33,6 +34,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using calculator_script::Close;
+using calculator_script::InWindowOf;
+using calculator_script::Script;
+using calculator_script::Title;
+using calculator_script::Type;
 using codedata::Edition;
 using res::neg_moment::IDC_REACTION;
 using shell::CMainBarDlg;
@@ -46,73 +52,6 @@ std::string ReadAll(const fs::path& path) {
 }
 
 fs::path Settings(const std::string& name) { return fs::path(shell::SettingsFolder()) / name; }
-
-// The calculator's window that runs modally now; nullptr when none.
-FormView* OpenCalculator() {
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* view = dynamic_cast<FormView*>(window);
-        if (view != nullptr && view->IsModal() && view->IsShown()) return view;
-    }
-    return nullptr;
-}
-
-std::string Title(const FormView* view) { return shell::ToUtf8(view->GetTitle()); }
-
-// The steps of a user who acts while a calculator's loop runs: each step
-// runs on a timer tick and returns at once (a loop ends only once the code
-// it runs returns), and the next one waits until the step says it is done.
-// A watchdog ends the loops of a script that hangs.
-class Script {
-public:
-    using Step = std::function<bool()>;
-    explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
-        ticks_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (next_ < steps_.size() && steps_[next_]()) ++next_;
-            if (next_ == steps_.size()) ticks_.Stop();
-        });
-        watchdog_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            timedOut_ = true;
-            ticks_.Stop();
-            while (shell::EndInnermostModalDialog()) {
-            }
-        });
-        ticks_.Start(40);
-        watchdog_.StartOnce(20000);
-    }
-    ~Script() {
-        ticks_.Stop();
-        watchdog_.Stop();
-    }
-    // The steps done, without the watchdog's help.
-    bool Done() const { return next_ == steps_.size() && !timedOut_; }
-    size_t StepsDone() const { return next_; }
-
-private:
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    bool timedOut_ = false;
-    wxTimer ticks_;
-    wxTimer watchdog_;
-};
-
-// A step that waits for the calculator's window of the edition, then acts on it.
-Script::Step InWindowOf(Edition edition, const std::function<void(FormView&)>& act) {
-    return [edition, act] {
-        FormView* view = OpenCalculator();
-        if (view == nullptr || view->Model().GetEdition() != edition) return false;
-        act(*view);
-        return true;
-    };
-}
-
-void Type(FormView& view, int id, const std::string& text) {
-    dynamic_cast<wxTextCtrl*>(view.Widget(id))->SetValue(shell::FromUtf8(text));
-}
-
-void Close(FormView& view) {
-    view.Model().UserPressEscape();
-    view.EndModal(wxID_CANCEL);
-}
 
 class EditionMenu : public ::testing::Test {
 protected:

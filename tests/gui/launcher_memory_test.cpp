@@ -1,7 +1,7 @@
 // The real launcher remembers a calculator's inputs across a restart: what a
 // user types before closing it is there when the program is started again
-// and the calculator reopened; so is the edition chosen in the strip's menu.
-// The settings folder is the test's own.
+// and the calculator reopened; so are the edition and the language chosen in
+// the strip's menu. The settings folder is the test's own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -193,6 +193,40 @@ TEST_F(LauncherMemory, EditionChosenInTheStripsMenuHoldsAfterARestart) {
     std::optional<WindowInfo> calculator = OpenNegMoment(*strip);
     ASSERT_TRUE(calculator.has_value());
     EXPECT_EQ(Capture("xdotool getwindowname " + calculator->id), "支点处负弯矩折减 — JTG 3362-2018\n");
+    Capture("xdotool windowfocus --sync " + calculator->id + " key Escape");
+    ASSERT_TRUE(Closed(*calculator));
+    EXPECT_EQ(Quit(*strip), std::optional<int>(0));
+}
+
+// Under an English locale the program starts in English (the calculator's
+// title says so); the language chosen in the strip's menu ("语言 /
+// Language", then "中文") is the one it starts in after a restart, though
+// the locale is still English.
+TEST_F(LauncherMemory, LanguageOfTheLocaleThenTheOneChosenInTheMenu) {
+    const fs::path file = home / "config" / "tavrin" / "interface-language";
+    SetEnv("LANG", "en_US.UTF-8");
+    std::optional<WindowInfo> strip = Start();
+    ASSERT_TRUE(strip.has_value());
+    std::optional<WindowInfo> calculator = OpenNegMoment(*strip);
+    ASSERT_TRUE(calculator.has_value());
+    EXPECT_EQ(Capture("xdotool getwindowname " + calculator->id),
+              "Reduction of the negative moment at supports — JTG D62-2004\n");
+    Capture("xdotool windowfocus --sync " + calculator->id + " key Escape");
+    ASSERT_TRUE(Closed(*calculator));
+    const std::string at = std::to_string(strip->x + 150) + " " + std::to_string(strip->y + 27);
+    // 显示/隐藏, 规范版本, 语言 / Language, into its submenu: 中文.
+    Capture("xdotool mousemove " + at +
+            " sleep 0.3 click 3 sleep 0.5 key Down sleep 0.2 key Down "
+            "sleep 0.2 key Down sleep 0.2 key Right sleep 0.3 key Return");
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(file) == "zh\n"; })) << ReadAll(file);
+    EXPECT_EQ(Quit(*strip), std::optional<int>(0));
+
+    strip = Start();
+    ASSERT_TRUE(strip.has_value());
+    calculator = OpenNegMoment(*strip);
+    ASSERT_TRUE(calculator.has_value());
+    EXPECT_EQ(Capture("xdotool getwindowname " + calculator->id),
+              "支点处负弯矩折减 — JTG D62-2004\n");
     Capture("xdotool windowfocus --sync " + calculator->id + " key Escape");
     ASSERT_TRUE(Closed(*calculator));
     EXPECT_EQ(Quit(*strip), std::optional<int>(0));

@@ -1,8 +1,10 @@
 // What the user sees of every dialog under a real X server: hints that show
 // when the pointer rests on their control (inside group boxes too), texts
-// that fit their controls, controls that keep clear of each other, and
-// result boxes that never cut a number silently.
+// that fit their controls and controls that keep clear of each other in
+// either language and edition, and result boxes that never cut a number
+// silently.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
@@ -26,6 +28,7 @@
 #include "dialogs/rho_curve_dlg.h"
 #include "forms/hint_tooltip.h"
 #include "gui_test_support.h"
+#include "i18n/translate.h"
 #include "res/flexural_template.h"
 #include "shell/form_view.h"
 #include "shell/wx_text.h"
@@ -277,33 +280,81 @@ std::string Join(const std::vector<std::string>& items) {
     return joined;
 }
 
-// At the defaults and in every mode that a radio button selects, every text
-// shows whole and no control covers another.
-TEST(ViewFit, EveryTextFitsAndNoControlsOverlapInEveryWindow) {
+// The calculator's own buttons under its controls: each shows its text
+// whole and covers no control.
+std::vector<std::string> CommandRowFaults(shell::FormView& view) {
+    std::vector<std::string> faults;
+    for (wxButton* button : {view.ReportButton(), view.DiagramButton(), view.SaveCaseButton(),
+                             view.OpenCaseButton(), view.DefaultsButton()}) {
+        if (button == nullptr) continue;
+        const std::string name = shell::ToUtf8(button->GetLabelText());
+        const wxSize best = button->GetBestSize();
+        if (button->GetSize().x < best.x || button->GetSize().y < best.y) {
+            faults.push_back(name + " (clipped)");
+        }
+        for (size_t i = 0; i < view.Model().Controls().size(); ++i) {
+            wxWindow* widget = view.WidgetAt(i);
+            if (widget == nullptr || !widget->IsShown()) continue;
+            wxRect common = widget->GetRect();
+            common.Intersect(button->GetRect());
+            if (common.width > 1 && common.height > 1) {
+                faults.push_back(name + " over control " +
+                                 std::to_string(view.Model().Controls()[i].id()));
+            }
+        }
+    }
+    return faults;
+}
+
+// Every window in each language of the interface: English texts are
+// longer, and the view makes room for them.
+class ViewFitIn : public ::testing::TestWithParam<i18n::Language> {};
+
+// At the defaults, in every mode that a radio button selects and with each
+// check box clicked, every text shows whole and no control covers another.
+TEST_P(ViewFitIn, EveryTextFitsAndNoControlsOverlapInEveryWindow) {
+    std::string failure;
+    const i18n::LanguageScope language(GetParam(), &failure);
+    ASSERT_TRUE(language.Holds()) << failure;
     for (const Subject& subject : Subjects()) {
         SCOPED_TRACE(subject.name);
         ShownDialog dialog(subject.create());
-        std::vector<std::string> clipped = ClippedTexts(*dialog.view);
-        EXPECT_TRUE(clipped.empty()) << "at the defaults:" << Join(clipped);
-        std::vector<std::string> overlaps = Overlaps(*dialog.view);
-        EXPECT_TRUE(overlaps.empty()) << "at the defaults:" << Join(overlaps);
+        auto expectFit = [&](const std::string& when) {
+            const std::vector<std::string> clipped = ClippedTexts(*dialog.view);
+            EXPECT_TRUE(clipped.empty()) << when << ", clipped:" << Join(clipped);
+            const std::vector<std::string> overlaps = Overlaps(*dialog.view);
+            EXPECT_TRUE(overlaps.empty()) << when << ", overlapping:" << Join(overlaps);
+            const std::vector<std::string> row = CommandRowFaults(*dialog.view);
+            EXPECT_TRUE(row.empty()) << when << ", buttons:" << Join(row);
+        };
+        expectFit("at the defaults");
         std::vector<int> radios;
+        std::vector<int> checks;
         for (const forms::ControlState& state : dialog.model->Controls()) {
             if (state.kind() == ControlKind::Radio) radios.push_back(state.id());
+            if (state.kind() == ControlKind::Check) checks.push_back(state.id());
         }
+        auto click = [&](int id) {
+            dialog.model->UserClick(id);
+            dialog.view->SyncFromModel();
+            gui_test::Pump(20);
+        };
         for (int radio : radios) {
-            if (!dialog.model->IsDlgButtonChecked(radio)) {
-                dialog.model->UserClick(radio);
-                dialog.view->SyncFromModel();
-                gui_test::Pump(20);
-            }
-            clipped = ClippedTexts(*dialog.view);
-            EXPECT_TRUE(clipped.empty()) << "with radio " << radio << ":" << Join(clipped);
-            overlaps = Overlaps(*dialog.view);
-            EXPECT_TRUE(overlaps.empty()) << "with radio " << radio << ":" << Join(overlaps);
+            if (!dialog.model->IsDlgButtonChecked(radio)) click(radio);
+            expectFit("with radio " + std::to_string(radio));
+        }
+        for (int check : checks) {
+            if (!dialog.model->IsWindowEnabled(check)) continue;
+            click(check);
+            expectFit("with check box " + std::to_string(check) + " clicked");
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ViewFitIn, ::testing::ValuesIn(i18n::kLanguages),
+                         [](const ::testing::TestParamInfo<i18n::Language>& info) {
+                             return std::string(i18n::CodeOf(info.param));
+                         });
 
 // A result too long for its box shows in exponent notation within the box,
 // with the whole text as the box's tool tip; the model keeps the text that

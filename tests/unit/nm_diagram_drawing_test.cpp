@@ -2,6 +2,8 @@
 // the choice of ticks, the SVG it is written in, every point where its
 // forces put it on the scale, nothing outside the plot or over the curve,
 // the pointer's hover, and the figure the report takes from a dialog.
+#include "report/nm_diagram_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "unit/described_test_dialog.h"
 #include "forms/dialog_host.h"
+#include "i18n/script.h"
+#include "i18n/translate.h"
 #include "report/figures.h"
-#include "report/nm_diagram_drawing.h"
 #include "report/nm_figure.h"
 #include "report/svg_surface.h"
+#include "unit/described_test_dialog.h"
 #include "unit/nm_sample_diagram.h"
 
 namespace {
@@ -529,6 +532,32 @@ TEST(NmFigure, TheReportTakesTheDiagramOfADialogThatHasOne) {
     described_test::DescribedDlg plain(&host);
     plain.Create();
     EXPECT_TRUE(report::CalculatorFigures(plain, "flexural").empty());
+}
+
+// The drawing in the interface's language: in English every text of its own
+// is English (the names of the loads are the user's, here given in English).
+TEST(NmDrawing, InEnglishTheDrawingsOwnTextsAreEnglish) {
+    const i18n::LanguageScope english(i18n::Language::English);
+    ASSERT_TRUE(english.Holds());
+    dialogs::InteractionDiagram diagram = nm_sample::ThreeLoads();
+    for (size_t i = 0; i < diagram.designPoints.size(); ++i) {
+        diagram.designPoints[i].name = "L" + std::to_string(i + 1);
+    }
+    diagram.crackPoint->name.clear();
+    RecordingCanvas canvas;
+    report::DrawInteractionDiagram(canvas, diagram, 600, 420);
+    for (const Drawn* text : canvas.Of(Drawn::Kind::Text)) {
+        EXPECT_FALSE(i18n::HasCjk(text->text)) << text->text;
+    }
+    EXPECT_NE(canvas.TextStartingWith("Balanced failure"), nullptr);
+    EXPECT_NE(canvas.TextStartingWith("L3: ratio 1.12"), nullptr);
+    report::DiagramHover hover;
+    hover.kind = report::DiagramHover::Kind::Design;
+    hover.ratio = 1.12;
+    hover.status = calc::CheckStatus::Fail;
+    const std::vector<std::string> lines = report::HoverLines(hover);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Ratio 1.12, Not OK");
 }
 
 }  // namespace

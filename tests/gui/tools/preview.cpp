@@ -1,8 +1,9 @@
 // Opens one calculator's window by its command-line name and applies
 // actions as trelvan-calc does, for looking at it (screenshots, layout work):
-//   trelvan_preview [--lang en] [--edition 2018] NAME [ACTION ...]
+//   trelvan_preview [--nm-chart] [--lang en] [--edition 2018] NAME [ACTION ...]
 // NAME "described" opens the small test dialog with a table of quantities
-// (captions with units, a check of every status).
+// (captions with units, a check of every status), "about" the about box;
+// --nm-chart opens the calculator's N–M chart beside it.
 #include <wx/app.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "../../unit/described_test_dialog.h"
 #include "cli/actions.h"
+#include "dialogs/about_dlg.h"
 #include "dialogs/registry.h"
 #include "i18n/translate.h"
 #include "shell/form_view.h"
@@ -22,6 +24,11 @@ public:
     bool OnInit() override {
         int first = 1;
         codedata::Edition edition = codedata::kDefaultEdition;
+        bool chart = false;
+        while (argc > first && argv[first] == "--nm-chart") {
+            chart = true;
+            ++first;
+        }
         while (argc > first + 1 && (argv[first] == "--lang" || argv[first] == "--edition")) {
             const std::string value(argv[first + 1].utf8_str());
             if (argv[first] == "--edition") {
@@ -44,11 +51,14 @@ public:
         }
         if (argc <= first) {
             std::fprintf(stderr,
-                         "usage: trelvan_preview [--lang en] [--edition 2018] NAME [ACTION ...]\n");
+                         "usage: trelvan_preview [--nm-chart] [--lang en] [--edition 2018] NAME "
+                         "[ACTION ...]\n");
             return false;
         }
         const std::string name(argv[first].utf8_str());
-        if (name == "described") {
+        if (name == "about") {
+            model_ = std::make_unique<dialogs::CAboutDlg>(&shell::DialogHostInstance());
+        } else if (name == "described") {
             model_ = std::make_unique<described_test::DescribedDlg>(&shell::DialogHostInstance());
         } else {
             const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(name);
@@ -62,6 +72,7 @@ public:
         auto* view = new shell::FormView(nullptr, *model_);
         view->Move(10, 10);
         view->Show();
+        if (chart) view->ShowDiagramChart();
         return true;
     }
     int OnExit() override {
