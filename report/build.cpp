@@ -400,6 +400,7 @@ ReportWords WordsInLanguage() {
     words.clauseNote = i18n::Translate("（{1}）");
     // The clause of a formula stands apart from it already: no space before.
     words.clauseNote.erase(0, words.clauseNote.find_first_not_of(' '));
+    words.formulaWithClause = i18n::Translate("{1}　{2}");
     return words;
 }
 

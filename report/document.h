@@ -87,6 +87,7 @@ struct ReportWords {
     std::string pageOfPages = "第 {1} 页 共 {2} 页";
     std::string labelled = "{1}：{2}";                    // "计算依据：…"
     std::string clauseNote = "（{1}）";                   // a formula's clause beside it
+    std::string formulaWithClause = "{1}　{2}";           // plain text: the formula, then its clause
 };
 
 struct Document {

@@ -119,7 +119,10 @@ std::string FormulaText(const Formula& formula, const ReportWords& words) {
         if (part->empty()) continue;
         line += (line.empty() ? "" : " = ") + MarkdownMarkup(*part);
     }
-    if (!formula.clause.empty()) line += "　" + i18n::FormatText(words.clauseNote, {MarkdownText(formula.clause)});
+    if (!formula.clause.empty()) {
+        line = i18n::FormatText(words.formulaWithClause,
+                                {line, i18n::FormatText(words.clauseNote, {MarkdownText(formula.clause)})});
+    }
     return AsParagraph(line);
 }
 

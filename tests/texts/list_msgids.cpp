@@ -36,6 +36,16 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tavrin-msgids FILE.pot\n";
         return 2;
     }
+    // The walk runs in English: a text that its code has translated and
+    // filled with values already (a step's note with its numbers) then
+    // reaches the report in English and is no message id; a text still
+    // asked for in Chinese is one.
+    std::string failure;
+    const i18n::LanguageScope english(i18n::Language::English, &failure);
+    if (!english.Holds()) {
+        std::cerr << "tavrin-msgids: " << failure << '\n';
+        return 1;
+    }
     i18n::MsgidRecorder recorder;
     texts::VisitDialogStates(
         [](const std::string& place, forms::CDialog& dialog) {

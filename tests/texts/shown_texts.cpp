@@ -9,6 +9,8 @@
 #include "dialogs/registry.h"
 #include "forms/check_text.h"
 #include "forms/hint_tooltip.h"
+#include "report/build.h"
+#include "report/render_text.h"
 
 namespace texts {
 namespace {
@@ -27,11 +29,11 @@ bool Usable(const CDialog& dialog, int id) {
     return dialog.IsWindowEnabled(id) && dialog.IsWindowVisible(id);
 }
 
-void ReadCaption(const CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
+void ReadCaption(CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
     texts.push_back({place + ": caption", dialog.Caption()});
 }
 
-void ReadControlCaptions(const CDialog& dialog, const std::string& place,
+void ReadControlCaptions(CDialog& dialog, const std::string& place,
                          std::vector<ShownText>& texts) {
     for (const ControlState& state : dialog.Controls()) {
         if (IsCaption(state.kind()) && !state.text.empty()) {
@@ -40,7 +42,7 @@ void ReadControlCaptions(const CDialog& dialog, const std::string& place,
     }
 }
 
-void ReadListEntries(const CDialog& dialog, const std::string& place,
+void ReadListEntries(CDialog& dialog, const std::string& place,
                      std::vector<ShownText>& texts) {
     for (const ControlState& state : dialog.Controls()) {
         for (const std::string& item : state.items) {
@@ -49,7 +51,7 @@ void ReadListEntries(const CDialog& dialog, const std::string& place,
     }
 }
 
-void ReadHints(const CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
+void ReadHints(CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
     if (dialog.HintTool() == nullptr) return;
     for (const forms::Hint& hint : dialog.HintTool()->Hints()) {
         texts.push_back({place + ": hint of " + std::to_string(hint.controlId), hint.text});
@@ -58,7 +60,7 @@ void ReadHints(const CDialog& dialog, const std::string& place, std::vector<Show
 
 // The lines under the results: each message and check, its status word and
 // its quantity against the limit.
-void ReadMessages(const CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
+void ReadMessages(CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
     for (const forms::DialogMessage& line : dialog.Messages()) {
         texts.push_back({place + ": message", line.text});
         if (!line.IsCheck()) continue;
@@ -69,11 +71,28 @@ void ReadMessages(const CDialog& dialog, const std::string& place, std::vector<S
 }
 
 // The texts of the boxes: numbers, and the results that are words ("大偏心").
-void ReadBoxTexts(const CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
+void ReadBoxTexts(CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
     for (const ControlState& state : dialog.Controls()) {
         if (state.kind() == ControlKind::Edit && !state.text.empty()) {
             texts.push_back({place + ": box " + std::to_string(state.id()), state.text});
         }
+    }
+}
+
+// The calculation report of a calculator as it stands, line by line (the
+// Markdown form: the same texts as the other forms, without figures).
+void ReadReport(CDialog& dialog, const std::string& place, std::vector<ShownText>& texts) {
+    const dialogs::CalculatorEntry* calculator =
+        dialogs::FindCalculatorByTemplate(dialog.GetTemplate().id);
+    if (calculator == nullptr) return;
+    const std::string markdown =
+        report::RenderMarkdown(report::BuildReport(dialog, calculator->name, report::TitleBlock{}));
+    size_t start = 0;
+    while (start < markdown.size()) {
+        size_t end = markdown.find('\n', start);
+        if (end == std::string::npos) end = markdown.size();
+        if (end > start) texts.push_back({place + ": report", markdown.substr(start, end - start)});
+        start = end + 1;
     }
 }
 
@@ -222,6 +241,7 @@ const std::vector<TextSource>& DialogTextSources() {
         {"hints", &ReadHints},
         {"messages and checks", &ReadMessages},
         {"words written into boxes", &ReadBoxTexts},
+        {"calculation report", &ReadReport},
     };
     return sources;
 }

@@ -23,8 +23,9 @@ struct ShownText {
     std::string text;
 };
 
-// Reads the texts of one kind off a dialog as it stands.
-using DialogTextReader = void (*)(const forms::CDialog& dialog, const std::string& place,
+// Reads the texts of one kind off a dialog as it stands (a reader may
+// compute with the dialog, as its report does, but leaves it as it was).
+using DialogTextReader = void (*)(forms::CDialog& dialog, const std::string& place,
                                   std::vector<ShownText>& texts);
 
 struct TextSource {
@@ -35,7 +36,10 @@ struct TextSource {
 // The sources of the texts that the translation point shows in the
 // interface's language: window captions; the captions of labels, frames,
 // buttons, radio buttons and check boxes (with the name of the quantity a
-// label describes); the entries of the lists; the hints.
+// label describes); the entries of the lists; the hints; the messages and
+// checks; the words written into boxes; a calculator's calculation report
+// (each line of its Markdown: headings, title block, basis, steps with
+// their notes, conclusions).
 const std::vector<TextSource>& DialogTextSources();
 
 // The place of a dialog state, and the dialog itself.

@@ -52,11 +52,11 @@ TEST(TranslationCompleteness, EveryTextShownInEnglishIsEnglish) {
 }
 
 TEST(TranslationCompleteness, EveryMessageIdHasAnEnglishTranslation) {
+    // In English, as tavrin-msgids walks: a text filled with its values
+    // after its translation is English by then and asks for no id.
     std::string failure;
-    {
-        const i18n::LanguageScope english(Language::English, &failure);
-        ASSERT_TRUE(english.Holds()) << failure;
-    }
+    const i18n::LanguageScope english(Language::English, &failure);
+    ASSERT_TRUE(english.Holds()) << failure;
     const i18n::Catalogue& catalogue = *i18n::CatalogueOf(Language::English);
     i18n::MsgidRecorder recorder;
     texts::VisitDialogStates(
