@@ -3,11 +3,18 @@
 // dialog is walked through in every state (tests/texts/shown_texts.h),
 // each with the first place that shows it. The update of po/*.po merges it
 // with the ids that xgettext finds in the code (po/UpdateCatalogues.cmake).
+//
+// tavrin-msgids --texts zh|en FILE writes instead every text shown in the
+// walk in that language, one "place<TAB>text" line each: two such lists
+// from before and after a change to the texts show what a user would read
+// differently (the Chinese list should not change when English is added).
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "i18n/language.h"
 #include "i18n/script.h"
 #include "i18n/translate.h"
 #include "tests/texts/shown_texts.h"
@@ -31,9 +38,40 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
+// Every text shown in the walk in the language, one line each.
+int WriteShownTexts(const char* languageCode, const char* path) {
+    const std::optional<i18n::Language> language = i18n::LanguageOfCode(languageCode);
+    if (!language) {
+        std::cerr << "tavrin-msgids: no language " << languageCode << '\n';
+        return 2;
+    }
+    std::string failure;
+    const i18n::LanguageScope scope(*language, &failure);
+    if (!scope.Holds()) {
+        std::cerr << "tavrin-msgids: " << failure << '\n';
+        return 1;
+    }
+    std::ofstream out(path, std::ios::binary);
+    texts::VisitDialogStates([&out](const std::string& place, forms::CDialog& dialog) {
+        std::vector<texts::ShownText> read;
+        for (const texts::TextSource& source : texts::DialogTextSources()) {
+            source.read(dialog, place, read);
+        }
+        for (const texts::ShownText& shown : read) out << shown.place << '\t' << shown.text << '\n';
+    });
+    out.close();
+    if (!out) {
+        std::cerr << "tavrin-msgids: cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--texts") return WriteShownTexts(argv[2], argv[3]);
     if (argc != 2) {
-        std::cerr << "usage: tavrin-msgids FILE.pot\n";
+        std::cerr << "usage: tavrin-msgids FILE.pot\n"
+                     "       tavrin-msgids --texts zh|en FILE\n";
         return 2;
     }
     // The walk runs in English: a text that its code has translated and
