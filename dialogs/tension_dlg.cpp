@@ -593,9 +593,12 @@ std::optional<InteractionDiagram> CRectTensionDlg::Diagram() const {
     }
     const bool designedAxial = !IsCheckMode() && m_design.kind == CTensionDesign::kAxial;
     diagram.steelNote =
-        designedAxial ? SteelText("As", m_design.As, m_design.nt, m_design.dt) + "（两侧各半）"
-                      : SteelText("As", steel.As, m_design.nt, m_design.dt) + "，" +
-                            SteelText("A′s", steel.AsPrime, m_design.nc, m_design.dc);
+        designedAxial
+            ? i18n::TranslateFormat("{1}（两侧各半）",
+                                    {SteelText("As", m_design.As, m_design.nt, m_design.dt)})
+            : i18n::TranslateFormat("{1}，{2}",
+                                    {SteelText("As", steel.As, m_design.nt, m_design.dt),
+                                     SteelText("A′s", steel.AsPrime, m_design.nc, m_design.dc)});
     return diagram;
 }
 
