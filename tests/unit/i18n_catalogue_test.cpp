@@ -141,6 +141,9 @@ TEST(Catalogue, TheBuildsEnglishCatalogueIsFoundBesideThePrograms) {
     const i18n::Catalogue& catalogue = std::get<0>(loaded);
     ASSERT_NE(catalogue.Find("确定"), nullptr);
     EXPECT_EQ(*catalogue.Find("确定"), "OK");
+    // msgfmt's layout of po/en.po's entries with msgctxt is the one read.
+    ASSERT_NE(catalogue.Find("ends the program", "退出"), nullptr);
+    EXPECT_EQ(*catalogue.Find("ends the program", "退出"), "Exit");
     EXPECT_EQ(i18n::CatalogueFile("/usr/share/locale", i18n::Language::English),
               std::filesystem::path("/usr/share/locale/en/LC_MESSAGES/tavrin.mo"));
 }
