@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/steps.h"
+#include "i18n/translate.h"
 #include "report/dimension_lines.h"
 #include "report/section_figure.h"
 #include "report/svg_canvas.h"
@@ -308,9 +309,12 @@ std::optional<Figure> TBeamFigure(const TBeamFlange& f, const std::string& capti
     VerticalDimension(canvas, 0, P(0, f.rootThickness).y, rx + 6, rx, P(b2, 0).x, mm("hh", f.rootThickness),
                       VerticalText::Along);
 
-    const std::string what = std::string(f.outer ? "外梁" : "内梁") + "翼缘有效宽度 b′f=" + calc::Num(f.effectiveWidth, 2) + " m";
+    const std::string width = calc::Num(f.effectiveWidth, 2);
+    const std::string what = f.outer ? i18n::TranslateFormat("外梁翼缘有效宽度 b′f={1} m", {width})
+                                     : i18n::TranslateFormat("内梁翼缘有效宽度 b′f={1} m", {width});
     Legend(canvas, (P(xl, 0).x + P(xr, 0).x) / 2,
-           {what, f.candidates, "比例 1:" + std::to_string(scale) + "（腹板高度为示意）"});
+           {what, f.candidates,
+            i18n::TranslateFormat("比例 1:{1}（腹板高度为示意）", {std::to_string(scale)})});
     return Figure{canvas.Svg(), canvas.WidthMm(), canvas.HeightMm(), caption};
 }
 
