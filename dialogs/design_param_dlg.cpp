@@ -288,7 +288,7 @@ std::string CDesignParamDlg::LookUp(int box, const char* key, double value,
 }
 
 std::string CDesignParamDlg::LabelOf(const char* key) const {
-    return GetDescription()->Find(key)->label;
+    return forms::QuantityLabel(*GetDescription()->Find(key));
 }
 
 void CDesignParamDlg::FillStrengths(const std::string& tendon) {

@@ -14,8 +14,12 @@ const Quantity* Description::Find(std::string_view key) const {
     return it == quantities.end() ? nullptr : &*it;
 }
 
+std::string QuantityLabel(const Quantity& quantity) {
+    return std::string(i18n::TranslateIn(quantity.labelContext, quantity.label));
+}
+
 std::string LabelWithUnit(const Quantity& quantity) {
-    std::string text(i18n::Translate(quantity.label));
+    std::string text = QuantityLabel(quantity);
     if (!quantity.symbol.empty()) text += " " + quantity.symbol;
     if (!quantity.unit.empty()) text += " (" + quantity.unit + ")";
     return text;

@@ -31,6 +31,9 @@ struct Quantity {
     // An edit box whose text is not a number by design (a name, a note): it
     // is never classified as a number, marked or checked as one.
     bool freeText = false;
+    // The context of label's translation where the same Chinese name means
+    // another thing elsewhere ("受压区高度": the depth x, or ξb in the query).
+    std::string labelContext = {};
 };
 
 struct Description {
@@ -39,6 +42,9 @@ struct Description {
     // The quantity of a key; nullptr when the table has none.
     const Quantity* Find(std::string_view key) const;
 };
+
+// The quantity's name in the interface's language, in its context.
+std::string QuantityLabel(const Quantity& quantity);
 
 // "计算跨径 l (m)": the name, the symbol and the unit as a label shows them
 // (no parentheses for a dimensionless quantity); the name in the

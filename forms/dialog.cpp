@@ -588,7 +588,7 @@ std::vector<DialogMessage> CDialog::InvalidInputLines() const {
         if (InputStateOf(state.id()) != InputState::Invalid) continue;
         const Quantity* quantity = QuantityOf(state);
         std::string label =
-            quantity != nullptr ? std::string(i18n::Translate(quantity->label)) : LabelFor(state.id());
+            quantity != nullptr ? QuantityLabel(*quantity) : LabelFor(state.id());
         const std::string& key = state.control->key;
         if (label.empty()) label = key.empty() ? std::to_string(state.id()) : key;
         calc::Check check;

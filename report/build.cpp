@@ -178,13 +178,13 @@ bool HoldsInput(const forms::CDialog& dialog, const ControlState& state, const Q
 // description's name where the caption is no longer the quantity's.
 std::string ShownName(const forms::CDialog& dialog, size_t index, const Quantity& quantity) {
     const int caption = dialog.CaptionIndexOf(index);
-    if (caption < 0 || dialog.CaptionedQuantity(index) != &quantity) return quantity.label;
+    if (caption < 0 || dialog.CaptionedQuantity(index) != &quantity) return forms::QuantityLabel(quantity);
     Quantity unnamed = quantity;
     unnamed.label.clear();
     const std::string suffix = forms::LabelWithUnit(unnamed);  // " b (m)"
     std::string text = dialog.Controls()[static_cast<size_t>(caption)].text;
     if (suffix.empty() || !EndsWith(text, suffix) || text.size() == suffix.size())
-        return quantity.label;
+        return forms::QuantityLabel(quantity);
     text.erase(text.size() - suffix.size());
     return WithoutSpreadingSpaces(text);
 }

@@ -30,7 +30,7 @@ const forms::Description& Description() {
         {"Ep", Out, "Ep", "抗拉压弹性模量", "MPa", "", "%0.0f", "JTG D62-2004 3.2.4"},
         // A concrete and a steel together.
         {"xib", Out, "ξb", "受压区高度", "", "比值：相对界限受压区高度 xb/h0", "%0.2f",
-         "JTG D62-2004 5.2.1"},
+         "JTG D62-2004 5.2.1", false, "relative balanced depth ξb"},
     }};
     return description;
 }
