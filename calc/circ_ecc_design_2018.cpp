@@ -71,7 +71,7 @@ bool CCircEccCompDesign::PrepareSection2018() {
                        i18n::TranslateFormat("混凝土轴心抗压强度设计值，{1}", {concrete})});
         steps->Record(
             {"", "f_{sd}", "", "", fsd, "MPa", "JTG D62-2004 3.2.3",
-             i18n::TranslateFormat("纵向钢筋抗拉强度设计值，{1}（圆形截面公式受压钢筋亦取 f_sd）",
+             i18n::TranslateFormat("纵向钢筋抗拉强度设计值，{1}（圆形截面公式受压钢筋亦取 f_{sd}）",
                                    {steel})});
         steps->Record({"", "e_0", "M_d/N_d", Num(M) + "/" + Num(N), e0, "m", kEtaClause,
                        e0Computed < least

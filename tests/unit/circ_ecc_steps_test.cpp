@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codedata/edition.h"
 #include "dialogs/circ_ecc_dlg.h"
 #include "res/circ_ecc_template.h"
 
@@ -159,3 +160,20 @@ TEST(CircEccStepsText, PutTheNumbersOfTheDesignIntoItsFormulas) {
 }
 
 }  // namespace
+
+// The 2018 note on fsd names the symbol in the report's markup, so that the
+// report sets "sd" below the line as one group (not "f" with "s" below and
+// a "d" beside it).
+TEST(CircEccStepsText, The2018SteelNoteWritesItsSymbolAsMarkup) {
+    forms::RecordingHost host;
+    dialogs::CCircEccCompDlg dialog{&host};
+    dialog.SetEdition(codedata::Edition::jtg2018);
+    dialog.Create();
+    bool found = false;
+    for (const calc::Step& step : dialog.RecordSteps()) {
+        if (step.note.find("圆形截面公式受压钢筋亦取") == std::string::npos) continue;
+        found = true;
+        EXPECT_NE(step.note.find("亦取 f_{sd}"), std::string::npos) << step.note;
+    }
+    EXPECT_TRUE(found);
+}
