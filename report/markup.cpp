@@ -115,6 +115,9 @@ std::string SymbolMarkup(std::string_view symbol) {
             const size_t next = CharLength(static_cast<unsigned char>(symbol[at]));
             const std::string_view nextChar = symbol.substr(at, next);
             if (!IsNameChar(nextChar) || nextChar == "′") break;
+            // "γ0Nd" is γ0 times Nd: a capital after a digit starts a name.
+            const bool capital = nextChar.size() == 1 && nextChar[0] >= 'A' && nextChar[0] <= 'Z';
+            if (capital && !rest.empty() && rest.back() >= '0' && rest.back() <= '9') break;
             rest += nextChar;
             at += next;
         }

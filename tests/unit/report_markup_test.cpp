@@ -30,6 +30,8 @@ TEST(ReportMarkup, DescriptionSymbolsGetTheirSubscripts) {
     } cases[] = {
         {"fcd", "f_{cd}"}, {"h0", "h_0"}, {"b′f", "b′_f"}, {"γ0·Md", "γ_0·M_d"}, {"Wfk", "W_{fk}"},
         {"A′s", "A′_s"},   {"ρ", "ρ"},    {"x", "x"},       {"l0/i", "l_0/i"},     {"Ⅰ–Ⅳ", "Ⅰ–Ⅳ"},
+        // A capital after a subscript's digit starts the next name: γ0 times Nd.
+        {"γ0Nd/Nu", "γ_0N_d/N_u"}, {"b′f1", "b′_{f1}"},
     };
     for (const auto& c : cases) EXPECT_EQ(report::SymbolMarkup(c.symbol), c.markup) << c.symbol;
 }
