@@ -232,10 +232,40 @@ std::optional<Figure> RectEccFigure(const FigureInputs& in) {
     return TwoFacesFigure(in, outline, "n", "d", "As", "asc", "nc", "Asc", "受压钢筋");
 }
 
+// A member in axial tension: the calculation gives the whole section's As
+// (and no A′s), which the drawing sets half at each face, as it is placed.
+std::optional<Figure> AxialTensionFigure(const FigureInputs& in, double b, double h) {
+    const auto as = in.Millimetres("as"), asc = in.Millimetres("a's");
+    if (!as || !asc || *as + *asc >= h) return std::nullopt;
+    const std::optional<BarGroup> bars = Bars(in, "nt", in.ListNumber("dt"), "As");
+    if (!bars) return std::nullopt;
+    const int top = bars->count / 2;
+    const auto half = [&](int count) {
+        return count > 0 ? std::optional<BarGroup>(BarGroup{count, bars->diameter, bars->fromArea})
+                         : std::nullopt;
+    };
+    FaceSteel bottom{half(bars->count - top), "受拉钢筋", "", "as", *as, false};
+    FaceSteel upper{half(top), "受拉钢筋", "", "a′s", *asc, true, false};
+    const std::optional<SectionOutline> outline = RectOrTee(b, h, std::nullopt, std::nullopt);
+    if (!outline) return std::nullopt;
+    SectionPlan plan;
+    plan.drawing.outline = *outline;
+    LayFaces(plan, {bottom, upper});
+    plan.notes.insert(plan.notes.begin(),
+                      i18n::TranslateFormat("轴心受拉：As = {1}，图中两侧各半示意",
+                                            {Designation(bars->count, bars->diameter)}));
+    const bool anyBars = !plan.drawing.bars.empty();
+    return DrawSection(plan.drawing, Captioned(anyBars ? "截面配筋图" : "截面尺寸图", plan.notes));
+}
+
 std::optional<Figure> TensionFigure(const FigureInputs& in) {
     const auto b = in.Millimetres("b"), h = in.Millimetres("h");
     if (!b || !h) return std::nullopt;
-    // Under a centric force both faces are in tension.
+    // Under a centric force both faces are in tension; steel given on the
+    // other side stands where it is given.
+    const std::optional<int> otherCount = in.Count("nc");
+    if (in.Checked("axial") && (!otherCount || *otherCount == 0) && *b > 0 && *h > 0)
+        return AxialTensionFigure(in, *b, *h);
     const char* otherName = in.Checked("axial") ? "另侧钢筋" : "受压钢筋";
     return TwoFacesFigure(in, RectOrTee(*b, *h, std::nullopt, std::nullopt), "nt", "dt", "As", "a's", "nc", "A's",
                           otherName);

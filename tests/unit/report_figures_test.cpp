@@ -600,6 +600,24 @@ TEST(ReportFigures, BothFacesOfAnEccentricMember) {
     ExpectPortableSvg(figures[0]);
 }
 
+// Axial tension: the design's As is the whole section's, set half at each face.
+TEST(ReportFigures, AxialTensionSteelHalfAtEachFace) {
+    OpenDialog open("tension");
+    open.Click("axial");
+    const std::vector<report::Figure> figures = FiguresOf(open, "tension");
+    ASSERT_FALSE(figures.empty());
+    const XmlElement svg = ReadSvg(figures[0]);
+    const Box section = BoundsOf(Points(*All(svg, "polygon")[0]));
+    const double middle = (section.top + section.bottom) / 2;
+    int lower = 0, upper = 0;
+    for (const XmlElement* bar : Bars(svg)) (bar->Number("cy") > middle ? lower : upper) += 1;
+    const int count = std::stoi(open.Text("nt"));
+    EXPECT_EQ(lower + upper, count);
+    EXPECT_EQ(lower, count - count / 2);
+    EXPECT_EQ(upper, count / 2);
+    EXPECT_NE(figures[0].caption.find("两侧各半示意"), std::string::npos) << figures[0].caption;
+}
+
 TEST(ReportFigures, TheRingOfACircularSection) {
     OpenDialog open("circ-ecc");
     const std::vector<report::Figure> figures = FiguresOf(open, "circ-ecc");
