@@ -141,7 +141,11 @@ TEST(CheckList, GrowsForTenLinesAndScrollsBeyond) {
 
     dialog.Type(IDC_EXTRA_CHECKS, "5");  // ten lines
     ASSERT_EQ(list->ShownLines().size(), 10u);
-    EXPECT_LE(list->GetRect().GetBottom(), dialog.view->GetClientSize().y);
+    // The window grows as the X server answers, which takes a while on a
+    // loaded machine.
+    auto listInside = [&] { return list->GetRect().GetBottom() <= dialog.view->GetClientSize().y; };
+    EXPECT_TRUE(gui_test::PumpUntil(listInside))
+        << list->GetRect().GetBottom() << " > " << dialog.view->GetClientSize().y;
     int previousBottom = -1;
     for (const wxWindow* line : list->GetChildren()) {
         const wxRect rect = line->GetRect();
@@ -156,7 +160,8 @@ TEST(CheckList, GrowsForTenLinesAndScrollsBeyond) {
     dialog.Type(IDC_EXTRA_CHECKS, "30");  // more than the window grows for
     ASSERT_EQ(list->ShownLines().size(), 35u);
     EXPECT_LE(list->GetSize().y, shell::MessageArea::kMostVisibleLines * lineHeight);
-    EXPECT_LE(list->GetRect().GetBottom(), dialog.view->GetClientSize().y);
+    EXPECT_TRUE(gui_test::PumpUntil(listInside))
+        << list->GetRect().GetBottom() << " > " << dialog.view->GetClientSize().y;
     EXPECT_GT(list->GetVirtualSize().y, list->GetClientSize().y);
     for (const wxWindow* line : list->GetChildren()) {
         EXPECT_LE(line->GetRect().GetRight(), list->GetClientSize().x);  // beside the scroll bar
