@@ -2,6 +2,7 @@
 
 #include "calc/crack_width_2018.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 
@@ -72,7 +73,8 @@ double CCrackWidthCalc::EffectiveRatioWidth(double C3, double sigmaMpa, double r
             const double cover = CrackFormulaCover(c);
             if (cover != c) {
                 steps->Record(TableStep("", "c", cover, "mm", kCrackWidthClause2018,
-                                        Substitute("c = $ mm > 50 mm，取 c = 50 mm", {c})));
+                                        i18n::TranslateFormat(
+                                            "c = {1} mm > 50 mm，取 c = 50 mm", {Num(c)})));
             }
             steps->Record(FormulaStep("W", "W_{cr}",
                                       "C_1C_2C_3·(σ_{ss}/E_s)·(c + d)/(0.36 + 1.7ρ_{te})",

@@ -4,6 +4,7 @@
 
 #include "calc/code_threshold.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -37,7 +38,8 @@ double FactorOf(Edition edition) {
 
 // "计算值 1.23 > 1，取1" for a ζ the cap has taken; empty otherwise.
 std::string CappedNote(double formula) {
-    return formula > 1 ? "计算值 " + Num(formula, 3) + " > 1，取1" : std::string();
+    return formula > 1 ? i18n::TranslateFormat("计算值 {1} > 1，取1", {Num(formula, 3)})
+                       : std::string();
 }
 
 }  // namespace
@@ -64,12 +66,13 @@ EccentricityAmplification AmplifyEccentricity(const AmplificationInputs& in, Ste
     result.slenderness = byRadius ? in.l0 / in.i : lengthToHeight;
     result.slender = Exceeds(result.slenderness, form.limit);
     if (steps) {
-        const std::string measure = form.measureText;
         steps->Record(FormulaStep(
             "", form.measureSymbol, form.measureSymbol,
             Num(in.l0) + "/" + Num(byRadius ? in.i : in.h), result.slenderness, "", form.clause,
-            result.slender ? measure + " > " + form.limitText + "：计入偏心距增大系数η"
-                           : measure + " ≤ " + form.limitText + "：取η = 1"));
+            result.slender
+                ? i18n::TranslateFormat("{1} > {2}：计入偏心距增大系数η",
+                                        {form.measureText, form.limitText})
+                : i18n::TranslateFormat("{1} ≤ {2}：取η = 1", {form.measureText, form.limitText})));
     }
     if (!result.slender) {
         result.eta = 1;

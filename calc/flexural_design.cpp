@@ -29,14 +29,19 @@ double CFlexuralDesign::SolveZoneHeight(double M, double H, double w, bool web) 
         sectionTooSmall = true;
         if (steps) {
             OffPath([=] {
+                const std::string discriminant = Num(D);
                 steps->Record(NoteStep(
                     "",
-                    Substitute(belowFlange
-                                   ? "(h_0 − h′_f)^2 − 2γ_0(M_d − M_f)/(10^3f_{cd}b) = $ < 0"
-                                   : (web ? "h_0^2 − 2γ_0M_d/(10^3f_{cd}b) = $ < 0"
-                                          : "h_0^2 − 2γ_0M_d/(10^3f_{cd}b′_f) = $ < 0"),
-                               {D}) +
-                        "：受压区高度无实数解，截面尺寸太小",
+                    belowFlange
+                        ? i18n::TranslateFormat("(h_0 − h′_f)^2 − 2γ_0(M_d − M_f)/(10^3f_{cd}b) = "
+                                                "{1} < 0：受压区高度无实数解，截面尺寸太小",
+                                                {discriminant})
+                    : web ? i18n::TranslateFormat("h_0^2 − 2γ_0M_d/(10^3f_{cd}b) = {1} < 0："
+                                                  "受压区高度无实数解，截面尺寸太小",
+                                                  {discriminant})
+                          : i18n::TranslateFormat("h_0^2 − 2γ_0M_d/(10^3f_{cd}b′_f) = {1} < 0："
+                                                  "受压区高度无实数解，截面尺寸太小",
+                                                  {discriminant}),
                     SectionClause()));
             });
         }
@@ -105,11 +110,11 @@ void CFlexuralDesign::CalcZoneHeight() {
             OffPath([=] {
                 steps->Record(NoteStep(
                     "",
-                    hf > 0
-                        ? Substitute("M_d = $ kN·m ≥ M_f = $ kN·m：受压区进入腹板，翼缘承受 M_f，"
-                                     "其余 M_d − M_f 由翼缘以下宽度 b 的腹板承受",
-                                     {Md, Mf})
-                        : "h′_f = 0：按宽度 b 的矩形截面计算",
+                    hf > 0 ? i18n::TranslateFormat(
+                                 "M_d = {1} kN·m ≥ M_f = {2} kN·m：受压区进入腹板，翼缘承受 M_f，"
+                                 "其余 M_d − M_f 由翼缘以下宽度 b 的腹板承受",
+                                 {Num(Md), Num(Mf)})
+                           : "h′_f = 0：按宽度 b 的矩形截面计算",
                     SectionClause()));
             });
         }
@@ -142,7 +147,8 @@ void CFlexuralDesign::CalcSteelArea() {
                         "As", "A_s", "f_{cd}[b(x − h′_f) + b′_fh′_f]/f_{sd}",
                         Substitute("$×[$×($ − $) + $×$]/$", {fcd, b, x, hf, bf, hf, fsd}), As, "m²",
                         SectionClause(),
-                        Substitute("x = $ m > h′_f = $ m：受压区进入腹板", {x, hf})));
+                        i18n::TranslateFormat("x = {1} m > h′_f = {2} m：受压区进入腹板",
+                                              {Num(x), Num(hf)})));
                 } else {
                     steps->Record(FormulaStep("As", "A_s", "f_{cd}bx/f_{sd}",
                                               Substitute("$×$×$/$", {fcd, b, x, fsd}), As, "m²",

@@ -3,6 +3,7 @@
 #include "calc/code_threshold.h"
 #include "calc/crack_width_2018.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 
@@ -20,7 +21,8 @@ void CEccCompressionStress::Calculate() {
             OffPath([=] {
                 steps->Record(TableStep(
                     "", "h′_f", 0.2 * h0, "m", kSteelStressClause,
-                    Substitute("h′_f = $ m > 0.2h_0 = $ m，取 h′_f = 0.2h_0", {hf, 0.2 * h0})));
+                    i18n::TranslateFormat("h′_f = {1} m > 0.2h_0 = {2} m，取 h′_f = 0.2h_0",
+                                          {Num(hf), Num(0.2 * h0)})));
             });
         }
         hf = 0.2 * h0;
@@ -43,7 +45,8 @@ void CEccCompressionStress::Calculate() {
         if (steps) {
             OffPath([=] {
                 steps->Record(TableStep("", "η_s", etaS, "", kSteelStressClause,
-                                        Substitute("l_0/h = $ ≤ 14，取 η_s = 1.0", {l0 / h})));
+                                        i18n::TranslateFormat("l_0/h = {1} ≤ 14，取 η_s = 1.0",
+                                                              {Num(l0 / h)})));
             });
         }
     } else if (steps) {
@@ -73,7 +76,8 @@ void CEccCompressionStress::Calculate() {
             if (z != zFormula) {
                 steps->Record(TableStep(
                     "", "z", z, "m", kSteelStressClause2018,
-                    Substitute("z = $ m > 0.87h_0 = $ m，取 z = 0.87h_0", {zFormula, z})));
+                    i18n::TranslateFormat("z = {1} m > 0.87h_0 = {2} m，取 z = 0.87h_0",
+                                          {Num(zFormula), Num(z)})));
             }
             steps->Record(FormulaStep("", "σ_{ss}", "N_s(e_s − z)/(A_sz)×10^{-3}",
                                       Substitute("$×($ − $)/($×$)×10^{-3}", {N, es, z, As, z}),

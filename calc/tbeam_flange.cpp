@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -13,6 +14,19 @@ constexpr double kOneThird = 1.0 / 3.0;
 constexpr double kUnlimited = 10000.0;
 constexpr const char* kClause = "JTG D62-2004 4.2.2";
 
+// The symbols of the inner girder's width and its three candidates. For an
+// outer girder they are named apart from its own, with a subscript whose
+// word is in the report's language.
+struct InnerSymbols {
+    std::string candidate1, candidate2, candidate3, width;
+};
+
+InnerSymbols InnerSymbolsOf(bool outer) {
+    if (!outer) return {"b′_{f1}", "b′_{f2}", "b′_{f3}", "b′_f"};
+    return {std::string(i18n::Translate("b′_{f内1}")), std::string(i18n::Translate("b′_{f内2}")),
+            std::string(i18n::Translate("b′_{f内3}")), std::string(i18n::Translate("b′_{f内}"))};
+}
+
 }  // namespace
 
 void CTBeamFlangeCalc::Calculate() {
@@ -22,10 +36,12 @@ void CTBeamFlangeCalc::Calculate() {
     const char* innerKey1 = outer ? "" : "r1";
     const char* innerKey2 = outer ? "" : "r2";
     const char* innerKey3 = outer ? "" : "r3";
-    // For an outer girder the inner candidates are named apart from its own.
-    const char* inner1 = outer ? "b′_{f内1}" : "b′_{f1}";
-    const char* inner2 = outer ? "b′_{f内2}" : "b′_{f2}";
-    const char* inner3 = outer ? "b′_{f内3}" : "b′_{f3}";
+    // The symbols are named only for the steps, off the keystroke path.
+    const InnerSymbols symbols = steps ? InnerSymbolsOf(outer) : InnerSymbols{};
+    const std::string& inner1 = symbols.candidate1;
+    const std::string& inner2 = symbols.candidate2;
+    const std::string& inner3 = symbols.candidate3;
+    const std::string& innerWidth = symbols.width;
 
     // Span candidate: l/3 simply supported; continuous 0.2·l in an inner
     // span, 0.27·l in an end span, 0.14·l (0.07 of the sum of the two
@@ -73,15 +89,18 @@ void CTBeamFlangeCalc::Calculate() {
     const double smaller = result3 > result2 ? result2 : result3;
     finalWidth = result1 < smaller ? result1 : smaller;
     if (steps) {
-        const char* governing = result1 < smaller   ? "跨径"
-                                : result3 > result2 ? "梁间距"
-                                                    : "承托与板厚";
-        steps->Record({outer ? "" : "final", outer ? "b′_{f内}" : "b′_f",
-                       std::string("min(") + inner1 + ", " + inner2 + ", " + inner3 + ")",
+        const char* governing =
+            result1 < smaller
+                ? (outer ? "内梁翼缘有效宽度，取三者中的最小值，由跨径控制"
+                         : "取三者中的最小值，由跨径控制")
+            : result3 > result2 ? (outer ? "内梁翼缘有效宽度，取三者中的最小值，由梁间距控制"
+                                         : "取三者中的最小值，由梁间距控制")
+                                : (outer ? "内梁翼缘有效宽度，取三者中的最小值，由承托与板厚控制"
+                                         : "取三者中的最小值，由承托与板厚控制");
+        steps->Record({outer ? "" : "final", innerWidth,
+                       "min(" + inner1 + ", " + inner2 + ", " + inner3 + ")",
                        "min(" + Num(result1) + ", " + Num(result2) + ", " + Num(result3) + ")",
-                       finalWidth, "m", kClause,
-                       std::string(outer ? "内梁翼缘有效宽度，" : "") + "取三者中的最小值，由" +
-                           governing + "控制"});
+                       finalWidth, "m", kClause, governing});
     }
 
     if (!outer) return;
@@ -99,10 +118,10 @@ void CTBeamFlangeCalc::Calculate() {
                                "与悬臂宽度中的较小者",
                                kClause));
         steps->Record(
-            {"r1", "b′_{f1}", "(b′_{f内} + b)/2 + 3(h_h + h_f)",
+            {"r1", "b′_{f1}", i18n::FormatText("({1} + b)/2 + 3(h_h + h_f)", {innerWidth}),
              "(" + Num(inner) + " + " + Num(b) + ")/2 + 3 × (" + Num(hh) + " + " + Num(hf) + ")",
              result1, "m", kClause, "外侧按6倍悬臂平均板厚"});
-        steps->Record({"r2", "b′_{f2}", "(b′_{f内} + b)/2 + w",
+        steps->Record({"r2", "b′_{f2}", i18n::FormatText("({1} + b)/2 + w", {innerWidth}),
                        "(" + Num(inner) + " + " + Num(b) + ")/2 + " + Num(w), result2, "m", kClause,
                        "外侧按悬臂宽度"});
     }
@@ -114,7 +133,8 @@ void CTBeamFlangeCalc::Calculate() {
     if (steps) {
         if (cantileverUnlimited) {
             steps->Record({"final", "b′_f", "b′_{f1}", Num(result1), finalWidth, "m", kClause,
-                           "w = " + Num(w) + " m ≥ 10000 m：悬臂宽度不控制，按悬臂板厚"});
+                           i18n::TranslateFormat("w = {1} m ≥ 10000 m：悬臂宽度不控制，按悬臂板厚",
+                                                 {Num(w)})});
         } else {
             steps->Record(
                 {"final", "b′_f", "min(b′_{f1}, b′_{f2})",

@@ -5,6 +5,7 @@
 #include "dialogs/standard_lists.h"
 #include "forms/conversion.h"
 #include "forms/data_exchange.h"
+#include "i18n/translate.h"
 #include "report/markup.h"
 #include "res/design_param_description.h"
 #include "res/design_param_template.h"
@@ -214,9 +215,11 @@ void CDesignParamDlg::ShowTendon(const std::string& steel) {
 
 void CDesignParamDlg::ShowTendonFpd() {
     const std::string strength = m_cbStrength.SelectedText();
-    m_strTensileDesign =
-        LookUp(IDC_TENSILE_DESIGN, "fpd", m_lib.GetTendonFpd(forms::Atoi(strength)),
-               m_cbSteel.SelectedText() + "，f_{pk} = " + strength + " MPa");
+    // The steel's name in the language of the steps, whatever the dialog's.
+    m_strTensileDesign = LookUp(
+        IDC_TENSILE_DESIGN, "fpd", m_lib.GetTendonFpd(forms::Atoi(strength)),
+        i18n::TranslateFormat("{1}，f_{pk} = {2} MPa",
+                              {i18n::Translate(m_cbSteel.SelectedText()), strength}));
 }
 
 void CDesignParamDlg::ShowXib() {
@@ -225,9 +228,11 @@ void CDesignParamDlg::ShowXib() {
     ShowWindow(IDC_TENSILE_STD, true);
     m_cbStrength.ShowWindow(false);
     const double xib = m_lib.GetXib(steel, grade);
-    m_strCompressStd = LookUp(
-        IDC_COMPRESS_STD, "xib", xib,
-        grade + "、" + m_cbSteel.SelectedText() + (xib > 0 ? std::string() : "：规范未给出 ξ_b"));
+    const std::string pair =
+        i18n::TranslateFormat("{1}、{2}", {grade, i18n::Translate(m_cbSteel.SelectedText())});
+    m_strCompressStd =
+        LookUp(IDC_COMPRESS_STD, "xib", xib,
+               xib > 0 ? pair : i18n::TranslateFormat("{1}：规范未给出 ξ_b", {pair}));
     m_strTensileStd.clear();
     m_strTensileDesign.clear();
     m_strCompressDesign.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/steps.h"
+#include "i18n/translate.h"
 #include "report/dimension_lines.h"
 #include "report/section_figure.h"
 #include "report/svg_canvas.h"
@@ -35,10 +36,11 @@ void Legend(SvgCanvas& canvas, double centre, const std::vector<std::string>& li
     }
 }
 
-std::string ScaleText(int along, int across, const char* alongName, const char* acrossName) {
-    if (along == across) return "比例 1:" + std::to_string(along);
-    return std::string("比例：") + alongName + " 1:" + std::to_string(along) + "，" + acrossName + " 1:" +
-           std::to_string(across);
+// The scale of the plan: one, or one along the span and one across it.
+std::string ScaleText(int along, int across) {
+    if (along == across) return i18n::TranslateFormat("比例 1:{1}", {std::to_string(along)});
+    return i18n::TranslateFormat("比例：纵向 1:{1}，宽度 1:{2}",
+                                 {std::to_string(along), std::to_string(across)});
 }
 
 // --- the box girder -----------------------------------------------------------
@@ -113,7 +115,8 @@ std::optional<Figure> BoxFlangeFigure(const BoxFlangeWidths& w, const std::strin
     canvas.Polygon(effective, kEffective, kThin);
     canvas.Line({X(from), 0}, {X(to), 0}, kGuide);
     canvas.Line({X(from), web}, {X(to), web}, {"#000000", 0.5, nullptr});
-    canvas.Text({X(from) + 1.5, web + 3.6}, "腹板", kDimensionTextSize, TextAnchor::Start);
+    canvas.Text({X(from) + 1.5, web + 3.6}, std::string(i18n::Translate("腹板")),
+                kDimensionTextSize, TextAnchor::Start);
     // The ends of the transitions.
     for (size_t i = 1; i + 1 < points.size(); ++i) canvas.Line({X(points[i].x), 0}, {X(points[i].x), web}, kGuide);
 
@@ -175,8 +178,9 @@ std::optional<Figure> BoxFlangeFigure(const BoxFlangeWidths& w, const std::strin
     }
     if (!cantilever) HorizontalDimension(canvas, X(0), X(l), spanY, regionsY, regionsY, Metres("l", l));
 
-    const std::string rho = "ρf=" + calc::Num(w.rhoF, 3) + "，ρs=" + calc::Num(w.rhoS, 3) + "\u3000\u3000尺寸单位：m";
-    Legend(canvas, (X(from) + X(to)) / 2, {rho, ScaleText(along, across, "纵向", "宽度")});
+    const std::string rho = i18n::TranslateFormat("ρf={1}，ρs={2}\u3000\u3000尺寸单位：m",
+                                                  {calc::Num(w.rhoF, 3), calc::Num(w.rhoS, 3)});
+    Legend(canvas, (X(from) + X(to)) / 2, {rho, ScaleText(along, across)});
     return Figure{canvas.Svg(), canvas.WidthMm(), canvas.HeightMm(), caption};
 }
 
@@ -308,9 +312,12 @@ std::optional<Figure> TBeamFigure(const TBeamFlange& f, const std::string& capti
     VerticalDimension(canvas, 0, P(0, f.rootThickness).y, rx + 6, rx, P(b2, 0).x, mm("hh", f.rootThickness),
                       VerticalText::Along);
 
-    const std::string what = std::string(f.outer ? "外梁" : "内梁") + "翼缘有效宽度 b′f=" + calc::Num(f.effectiveWidth, 2) + " m";
+    const std::string width = calc::Num(f.effectiveWidth, 2);
+    const std::string what = f.outer ? i18n::TranslateFormat("外梁翼缘有效宽度 b′f={1} m", {width})
+                                     : i18n::TranslateFormat("内梁翼缘有效宽度 b′f={1} m", {width});
     Legend(canvas, (P(xl, 0).x + P(xr, 0).x) / 2,
-           {what, f.candidates, "比例 1:" + std::to_string(scale) + "（腹板高度为示意）"});
+           {what, f.candidates,
+            i18n::TranslateFormat("比例 1:{1}（腹板高度为示意）", {std::to_string(scale)})});
     return Figure{canvas.Svg(), canvas.WidthMm(), canvas.HeightMm(), caption};
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/registry.h"
 #include "forms/dialog.h"
 #include "forms/dialog_host.h"
+#include "i18n/translate.h"
 #include "report/atomic_file.h"
 #include "report/build.h"
 
@@ -61,13 +62,18 @@ std::string Named(const std::string& name) {
     return "“" + name + "”";
 }
 
-// "（矩形截面偏心受压构件）": the caption of the calculator's window without its units.
-std::string CaptionOf(const std::string& calculator) {
+// A calculator in a message: "“rect-ecc”（矩形截面偏心受压构件）", its name with
+// the caption of its window without the units, in the language shown; the
+// name alone where the program has no such calculator.
+std::string CalculatorNamed(const std::string& calculator) {
     const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(calculator);
-    if (entry == nullptr) return {};
-    std::string caption = entry->dialogTemplate().caption;
+    if (entry == nullptr) return Named(calculator);
+    std::string caption(i18n::Translate(entry->dialogTemplate().caption));
     caption = caption.substr(0, std::min(caption.find('('), caption.find("（")));
-    return caption.empty() ? std::string() : "（" + caption + "）";
+    // "Flexural members: … (units: …)": the English caption's gap before its units.
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    if (caption.empty()) return Named(calculator);
+    return i18n::TranslateFormat("{1}（{2}）", {Named(calculator), caption});
 }
 
 // The name of a control in the file: its key, or its id where it has none.
@@ -149,40 +155,50 @@ std::optional<double> FiniteNumber(const Json& value) {
     return number;
 }
 
+// Why a field of the number-th load combination, named name, is refused.
+std::string NotANumber(const std::string& number, const std::string& name, const char* field) {
+    return i18n::TranslateFormat("算例中第 {1} 个荷载组合 {2} 的 {3} 应为数值",
+                                 {number, Named(name), field});
+}
+
 std::optional<std::string> ReadCombinations(const Json& array,
                                             std::vector<dialogs::LoadCombination>& rows) {
-    if (!array.is_array()) return "算例文件的荷载组合（combinations）应为列表";
+    if (!array.is_array()) {
+        return std::string(i18n::Translate("算例文件的荷载组合（combinations）应为列表"));
+    }
     for (size_t i = 0; i < array.size(); ++i) {
         const Json& entry = array[i];
-        const std::string which = "算例中第 " + std::to_string(i + 1) + " 个荷载组合";
-        if (!entry.is_object()) return which + "格式不对";
+        const std::string number = std::to_string(i + 1);
+        if (!entry.is_object())
+            return i18n::TranslateFormat("算例中第 {1} 个荷载组合格式不对", {number});
         dialogs::LoadCombination row;
         for (const auto& [key, value] : entry.items()) {
             const bool crack =
                 std::any_of(kCrackFields.begin(), kCrackFields.end(),
                             [&key = key](const auto& field) { return key == field.first; });
             if (key != "name" && key != "Nd" && key != "Md" && !crack) {
-                return which + "的 " + Named(key) + " 不是荷载组合的一项";
+                return i18n::TranslateFormat("算例中第 {1} 个荷载组合的 {2} 不是荷载组合的一项",
+                                             {number, Named(key)});
             }
         }
         const auto name = entry.find("name");
         if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
-            return which + "没有名称（name）";
+            return i18n::TranslateFormat("算例中第 {1} 个荷载组合没有名称（name）", {number});
         }
         row.name = name->get<std::string>();
         for (const char* force : {"Nd", "Md"}) {
-            const auto value = entry.find(force);
-            const std::optional<double> number =
-                value == entry.end() ? std::nullopt : FiniteNumber(*value);
-            if (!number) return which + " " + Named(row.name) + " 的 " + force + " 应为数值";
-            (std::string(force) == "Nd" ? row.Nd : row.Md) = *number;
+            const auto found = entry.find(force);
+            const std::optional<double> value =
+                found == entry.end() ? std::nullopt : FiniteNumber(*found);
+            if (!value) return NotANumber(number, row.name, force);
+            (std::string(force) == "Nd" ? row.Nd : row.Md) = *value;
         }
         for (const auto& [field, member] : kCrackFields) {
-            const auto value = entry.find(field);
-            if (value == entry.end()) continue;
-            const std::optional<double> number = FiniteNumber(*value);
-            if (!number) return which + " " + Named(row.name) + " 的 " + field + " 应为数值";
-            row.*member = *number;
+            const auto found = entry.find(field);
+            if (found == entry.end()) continue;
+            const std::optional<double> value = FiniteNumber(*found);
+            if (!value) return NotANumber(number, row.name, field);
+            row.*member = *value;
         }
         rows.push_back(std::move(row));
     }
@@ -190,12 +206,13 @@ std::optional<std::string> ReadCombinations(const Json& array,
 }
 
 std::optional<std::string> ReadTitleBlock(const Json& title, TitleBlock& block) {
-    if (!title.is_object()) return "算例文件的标题栏（title）格式不对";
+    if (!title.is_object())
+        return std::string(i18n::Translate("算例文件的标题栏（title）格式不对"));
     for (const auto& [name, field] : kTitleFields) {
         const auto value = title.find(name);
         if (value == title.end()) continue;
         if (!value->is_string()) {
-            return std::string("算例文件标题栏中的 ") + name + " 应为文字";
+            return i18n::TranslateFormat("算例文件标题栏中的 {1} 应为文字", {name});
         }
         block.*field = value->get<std::string>();
     }
@@ -249,14 +266,15 @@ bool KindFits(ControlKind inFile, ControlKind control) {
     }
 }
 
-const char* ExpectedValue(ControlKind control) {
+// Why an input of the file does not fit its control, named name.
+std::string WrongValue(ControlKind control, const std::string& name) {
     switch (control) {
         case ControlKind::Edit:
-            return "应为文字";
+            return i18n::TranslateFormat("算例中 {1} 的值应为文字", {name});
         case ControlKind::Combo:
-            return "应为列表的选项";
+            return i18n::TranslateFormat("算例中 {1} 的值应为列表的选项", {name});
         default:
-            return "应为 true 或 false";
+            return i18n::TranslateFormat("算例中 {1} 的值应为 true 或 false", {name});
     }
 }
 
@@ -310,8 +328,9 @@ std::optional<std::string> ResolveEntries(const dialogs::CalculatorEntry& entry,
             if (index < 0) index = trial->FindKeyExact(value.id, value.text);
         }
         if (index < 0) {
-            return "算例中 " + Named(value.key) + " 的选项 " +
-                   Named(value.entry.empty() ? value.text : value.entry) + " 不在列表中";
+            return i18n::TranslateFormat(
+                "算例中 {1} 的选项 {2} 不在列表中",
+                {Named(value.key), Named(value.entry.empty() ? value.text : value.entry)});
         }
         // An entry reworded since reads as it reads now.
         value.entry = trial->GetItemKey(value.id, index);
@@ -330,18 +349,18 @@ std::variant<DialogState, std::string> ResolveState(const dialogs::CalculatorEnt
     for (const ControlValue& input : file.state.controls) {
         const ControlState* control = ControlNamed(*probe, input.key);
         if (control != nullptr && IsResultBox(*control)) {
-            return "算例中的 " + Named(input.key) + " 是计算结果，不是输入";
+            return i18n::TranslateFormat("算例中的 {1} 是计算结果，不是输入", {Named(input.key)});
         }
         if (control == nullptr || !IsInput(*control)) {
-            return "算例中的 " + Named(input.key) + " 不是本计算器的输入";
+            return i18n::TranslateFormat("算例中的 {1} 不是本计算器的输入", {Named(input.key)});
         }
         if (!KindFits(input.kind, control->kind())) {
-            return "算例中 " + Named(input.key) + " 的值" + ExpectedValue(control->kind());
+            return WrongValue(control->kind(), Named(input.key));
         }
         const bool twice =
             std::any_of(state.controls.begin(), state.controls.end(),
                         [&](const ControlValue& v) { return v.id == control->id(); });
-        if (twice) return "算例中 " + Named(input.key) + " 出现了两次";
+        if (twice) return i18n::TranslateFormat("算例中 {1} 出现了两次", {Named(input.key)});
         ControlValue value = input;
         value.id = control->id();
         value.kind = control->kind();
@@ -377,47 +396,53 @@ std::string NotTaken(const forms::CDialog& dialog, const DialogState& state) {
                                         [&](const ControlValue& v) { return v.id == value.id; });
         const std::string name = Named(FileKey(value));
         if (found == shown.controls.end()) {
-            return "本计算器不接受该算例：" + name + " 在算例的选项下不可输入";
+            return i18n::TranslateFormat("本计算器不接受该算例：{1} 在算例的选项下不可输入",
+                                         {name});
         }
-        if (*found != value) {
-            const std::string wanted =
-                value.kind == ControlKind::Radio || value.kind == ControlKind::Check
-                    ? (value.checked ? "选中" : "不选")
-                    : Named(value.text);
-            return "本计算器不接受该算例：" + name + " 不能设为 " + wanted;
+        if (*found == value) continue;
+        if (value.kind != ControlKind::Radio && value.kind != ControlKind::Check) {
+            return i18n::TranslateFormat("本计算器不接受该算例：{1} 不能设为 {2}",
+                                         {name, Named(value.text)});
         }
+        return value.checked
+                   ? i18n::TranslateFormat("本计算器不接受该算例：{1} 不能设为 选中", {name})
+                   : i18n::TranslateFormat("本计算器不接受该算例：{1} 不能设为 不选", {name});
     }
-    return "本计算器不接受该算例的输入";
+    return std::string(i18n::Translate("本计算器不接受该算例的输入"));
+}
+
+std::string Unreadable(int error) {
+    return i18n::TranslateFormat("无法读取算例文件：{1}", {FileErrorText(error)});
 }
 
 // The text of a case file; nullopt with the reason when it cannot be one.
 std::optional<std::string> ReadCaseText(const std::string& path, std::string& reason) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        reason = "无法读取算例文件：" + FileErrorText(errno);
+        reason = Unreadable(errno);
         return std::nullopt;
     }
     std::string text;
     struct stat info {};
     if (fstat(fd, &info) != 0) {
-        reason = "无法读取算例文件：" + FileErrorText(errno);
+        reason = Unreadable(errno);
     } else if (S_ISDIR(info.st_mode)) {
-        reason = "无法读取算例文件：" + FileErrorText(EISDIR);
+        reason = Unreadable(EISDIR);
     } else if (!S_ISREG(info.st_mode)) {
-        reason = "不是 Tavrin 算例文件";
+        reason = i18n::Translate("不是 Tavrin 算例文件");
     } else {
         char buffer[8192];
         for (;;) {
             const ssize_t n = read(fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                reason = "无法读取算例文件：" + FileErrorText(errno);
+                reason = Unreadable(errno);
                 break;
             }
             if (n == 0) break;
             text.append(buffer, static_cast<size_t>(n));
             if (text.size() > kMaxCaseFileSize) {
-                reason = "不是 Tavrin 算例文件：文件大于 1 MiB";
+                reason = i18n::Translate("不是 Tavrin 算例文件：文件大于 1 MiB");
                 break;
             }
         }
@@ -476,61 +501,72 @@ std::variant<CaseFile, std::string> ParseCase(const std::string& text) {
     try {
         json = Json::parse(text);
     } catch (const Json::parse_error& error) {
-        return "不是 Tavrin 算例文件：内容不是有效的 JSON（第 " + std::to_string(error.byte) +
-               " 个字节处）";
+        return i18n::TranslateFormat("不是 Tavrin 算例文件：内容不是有效的 JSON（第 {1} 个字节处）",
+                                     {std::to_string(error.byte)});
     }
-    if (!json.is_object()) return std::string("不是 Tavrin 算例文件");
+    if (!json.is_object()) return std::string(i18n::Translate("不是 Tavrin 算例文件"));
     const auto format = json.find("format");
     if (format == json.end() || !format->is_string() || format->get<std::string>() != kCaseFormat) {
-        return std::string("不是 Tavrin 算例文件");
+        return std::string(i18n::Translate("不是 Tavrin 算例文件"));
     }
     // A case without a version is one of the first: it reads as version 1.
     if (const auto version = json.find("version"); version != json.end()) {
         if (!version->is_number_integer() || version->get<long long>() < 1) {
-            return std::string("算例文件的格式版本（version）应为正整数");
+            return std::string(i18n::Translate("算例文件的格式版本（version）应为正整数"));
         }
         if (version->get<long long>() > kCaseVersion) {
-            return "算例文件的格式版本为 " + std::to_string(version->get<long long>()) +
-                   "，本程序（" + kProgram + "）只能打开版本 " + std::to_string(kCaseVersion) +
-                   " 及以前的算例；请用较新的 Tavrin 打开";
+            return i18n::TranslateFormat(
+                "算例文件的格式版本为 {1}，本程序（{2}）只能打开版本 {3} 及以前的算例；请用较新的 Tavrin 打开",
+                {std::to_string(version->get<long long>()), kProgram,
+                 std::to_string(kCaseVersion)});
         }
     }
     CaseFile file;
     const auto calculator = json.find("calculator");
     if (calculator == json.end() || !calculator->is_string() ||
         calculator->get<std::string>().empty()) {
-        return std::string("算例文件没有写明计算器（calculator）");
+        return std::string(i18n::Translate("算例文件没有写明计算器（calculator）"));
     }
     file.calculator = calculator->get<std::string>();
     if (const auto program = json.find("program"); program != json.end()) {
-        if (!program->is_string()) return std::string("算例文件的程序版本（program）应为文字");
+        if (!program->is_string()) {
+            return std::string(i18n::Translate("算例文件的程序版本（program）应为文字"));
+        }
         file.programVersion = program->get<std::string>();
     }
     if (const auto code = json.find("code"); code != json.end()) {
-        if (!code->is_string()) return std::string("算例文件的规范（code）应为文字");
+        if (!code->is_string())
+            return std::string(i18n::Translate("算例文件的规范（code）应为文字"));
         const std::optional<codedata::Edition> edition = codedata::ParseEdition(code->get<std::string>());
         if (!edition) {
-            return "该算例按 " + Named(code->get<std::string>()) + " 计算，本程序只按 " +
-                   codedata::EditionName(codedata::Edition::jtg2004) + " 或 " +
-                   codedata::EditionName(codedata::Edition::jtg2018) + " 计算，不能打开";
+            return i18n::TranslateFormat(
+                "该算例按 {1} 计算，本程序只按 {2} 或 {3} 计算，不能打开",
+                {Named(code->get<std::string>()), codedata::EditionName(codedata::Edition::jtg2004),
+                 codedata::EditionName(codedata::Edition::jtg2018)});
         }
         file.codeEdition = codedata::EditionName(*edition);
     }
     const auto inputs = json.find("inputs");
     if (inputs == json.end() || !inputs->is_object()) {
-        return std::string("算例文件没有输入（inputs）");
+        return std::string(i18n::Translate("算例文件没有输入（inputs）"));
     }
     for (const auto& [key, value] : inputs->items()) {
-        if (key.empty()) return std::string("算例文件中有一项输入没有名称");
+        if (key.empty()) return std::string(i18n::Translate("算例文件中有一项输入没有名称"));
         std::optional<ControlValue> input = InputFrom(key, value);
-        if (!input)
-            return "算例中 " + Named(key) + " 的值格式不对：应为文字、true/false 或列表的选项";
+        if (!input) {
+            return i18n::TranslateFormat(
+                "算例中 {1} 的值格式不对：应为文字、true/false 或列表的选项", {Named(key)});
+        }
         file.state.controls.push_back(std::move(*input));
     }
     if (const auto results = json.find("results"); results != json.end()) {
-        if (!results->is_object()) return std::string("算例文件的计算结果（results）格式不对");
+        if (!results->is_object()) {
+            return std::string(i18n::Translate("算例文件的计算结果（results）格式不对"));
+        }
         for (const auto& [key, value] : results->items()) {
-            if (!value.is_string()) return "算例文件的计算结果 " + Named(key) + " 应为文字";
+            if (!value.is_string()) {
+                return i18n::TranslateFormat("算例文件的计算结果 {1} 应为文字", {Named(key)});
+            }
             ControlValue result;
             result.key = key;
             result.text = value.get<std::string>();
@@ -560,22 +596,28 @@ std::variant<CaseFile, std::string> LoadCase(const std::string& path) {
 std::optional<std::string> ApplyCase(forms::CDialog& dialog, const std::string& calculatorName,
                                      const CaseFile& file) {
     if (file.calculator != calculatorName) {
-        return "这是计算器 " + Named(file.calculator) + CaptionOf(file.calculator) +
-               "的算例，不是 " + Named(calculatorName) + CaptionOf(calculatorName) + "的";
+        return i18n::TranslateFormat(
+            "这是计算器 {1}的算例，不是 {2}的",
+            {CalculatorNamed(file.calculator), CalculatorNamed(calculatorName)});
     }
     const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(calculatorName);
-    if (entry == nullptr) return "算例的计算器 " + Named(calculatorName) + " 不是本程序的计算器";
+    if (entry == nullptr) {
+        return i18n::TranslateFormat("算例的计算器 {1} 不是本程序的计算器",
+                                     {Named(calculatorName)});
+    }
     if (dialog.GetTemplate().id != entry->templateId) {
-        return "算例不是此对话框的：它属于计算器 " + Named(calculatorName);
+        return i18n::TranslateFormat("算例不是此对话框的：它属于计算器 {1}",
+                                     {Named(calculatorName)});
     }
     if (dialog.GetEdition() != CaseEdition(file)) {
-        return "该算例按 " + std::string(codedata::EditionName(CaseEdition(file))) +
-               " 计算，而此计算器按 " + codedata::EditionName(dialog.GetEdition()) + " 计算";
+        return i18n::TranslateFormat(
+            "该算例按 {1} 计算，而此计算器按 {2} 计算",
+            {codedata::EditionName(CaseEdition(file)), codedata::EditionName(dialog.GetEdition())});
     }
     auto* table = dynamic_cast<dialogs::LoadCombinationTable*>(&dialog);
     if (table == nullptr && !file.combinations.empty()) {
-        return "算例中有荷载组合，而计算器 " + Named(calculatorName) + CaptionOf(calculatorName) +
-               "不按荷载组合验算截面";
+        return i18n::TranslateFormat("算例中有荷载组合，而计算器 {1}不按荷载组合验算截面",
+                                     {CalculatorNamed(calculatorName)});
     }
     std::variant<DialogState, std::string> resolved = ResolveState(*entry, file);
     if (resolved.index() == 1) return std::get<1>(std::move(resolved));

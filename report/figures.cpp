@@ -368,10 +368,11 @@ std::optional<Figure> TBeamFigure(const FigureInputs& in) {
     for (const auto& [key, symbol] : std::vector<std::pair<const char*, const char*>>{
              {"r1", "b′f1"}, {"r2", "b′f2"}, {"r3", "b′f3"}}) {
         if (const auto value = in.Number(key)) {
-            candidates += std::string(candidates.empty() ? "" : "，") + symbol + "=" + calc::Num(*value, 2) + " m";
+            const std::string one = std::string(symbol) + "=" + calc::Num(*value, 2) + " m";
+            candidates = candidates.empty() ? one : i18n::TranslateFormat("{1}，{2}", {candidates, one});
         }
     }
-    f.candidates = candidates.empty() ? "" : "计算结果 " + candidates;
+    f.candidates = candidates.empty() ? "" : i18n::TranslateFormat("计算结果 {1}", {candidates});
     if (f.outer) {
         const auto w = in.Number("w"), l = in.Number("l");
         if (!w || !l) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "report/symbol_text.h"
 
+#include "i18n/translate.h"
 #include "report/markup.h"
 
 namespace report {
@@ -26,14 +27,18 @@ std::string OneSymbol(const std::string& symbol) {
 }  // namespace
 
 std::string SymbolText(std::string_view symbol) {
+    // The symbols listed are joined as the report's language lists things
+    // ("f_{sk}、f_{pk}", "f_{sk}, f_{pk}").
     std::string markup;
     const std::string text(symbol);
     size_t start = 0;
     for (size_t comma; (comma = text.find(kEnumerationComma, start)) != std::string::npos;) {
-        markup += OneSymbol(text.substr(start, comma - start)) + kEnumerationComma;
+        const std::string one = OneSymbol(text.substr(start, comma - start));
+        markup = start == 0 ? one : i18n::TranslateFormat("{1}、{2}", {markup, one});
         start = comma + std::string(kEnumerationComma).size();
     }
-    return markup + OneSymbol(text.substr(start));
+    const std::string last = OneSymbol(text.substr(start));
+    return start == 0 ? last : i18n::TranslateFormat("{1}、{2}", {markup, last});
 }
 
 }  // namespace report

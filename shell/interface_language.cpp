@@ -19,15 +19,15 @@ namespace {
 
 // wxWidgets' own texts (stock labels, its generic dialogs) from its
 // catalogue for the language: Debian's wx3.2-i18n holds
-// share/locale/zh_CN/LC_MESSAGES/wxstd-3.2.mo, and a copy beside the
-// program (locale/zh_CN/LC_MESSAGES) serves where the system has none.
-// English is wx's own language: it needs no catalogue.
+// share/locale/zh_CN/LC_MESSAGES/wxstd-3.2.mo, and a copy where the
+// program's own catalogues are (i18n::CatalogueFolders: locale beside the
+// Windows program, ../locale of its build tree and of its installation)
+// serves where the system has none. English is wx's own language: it needs
+// no catalogue.
 void UseWxLanguage(i18n::Language language) {
     static const bool lookupAdded = [] {
-        const std::filesystem::path folder = i18n::ProgramFolder();
-        if (!folder.empty()) {
-            wxFileTranslationsLoader::AddCatalogLookupPathPrefix(
-                FromUtf8((folder / "locale").u8string()));
+        for (const std::filesystem::path& folder : i18n::CatalogueFolders()) {
+            wxFileTranslationsLoader::AddCatalogLookupPathPrefix(FromUtf8(folder.u8string()));
         }
         return true;
     }();

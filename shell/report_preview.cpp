@@ -273,7 +273,7 @@ void ReportPreview::SaveWithDialog() {
     if (path.empty()) return;
     if (const std::optional<std::string> reason = SaveReportTo(path)) {
         const wxString name = wxFileName(FromUtf8(path)).GetFullName();
-        ShowWarning(this, "未能保存计算书“" + ToUtf8(name) + "”：\n" + *reason);
+        ShowWarning(this, i18n::TranslateFormat("未能保存计算书“{1}”：\n{2}", {ToUtf8(name), *reason}));
     }
 }
 

@@ -78,7 +78,8 @@ Section "Tavrin（必需）" SectionProgram
   File "${STAGE}\libtrelvan.dll"
   File "${STAGE}\engineering-notes.md"
   File "${STAGE}\copyright.txt"
-  ; The catalogues of the interface's languages, beside the programs.
+  ; The catalogues of the interface's languages beside the programs: the
+  ; program's English and wxWidgets' Chinese (its stock texts).
   File /r "${STAGE}\locale"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -135,6 +136,9 @@ Section "Uninstall"
   Delete "$INSTDIR\locale\en\LC_MESSAGES\tavrin.mo"
   RMDir "$INSTDIR\locale\en\LC_MESSAGES"
   RMDir "$INSTDIR\locale\en"
+  Delete "$INSTDIR\locale\zh_CN\LC_MESSAGES\wxstd-3.2.mo"
+  RMDir "$INSTDIR\locale\zh_CN\LC_MESSAGES"
+  RMDir "$INSTDIR\locale\zh_CN"
   RMDir "$INSTDIR\locale"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
