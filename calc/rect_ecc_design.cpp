@@ -76,18 +76,17 @@ constexpr char kBothDetailing[] = "钢筋按构造配筋";
 // A count beyond the range of an int is not shown.
 constexpr char kTooManyBars[] = "钢筋根数过多，无法计算";
 
-// "受压钢筋不足，需要A's=0.00123 m²": the given compression steel is short.
-std::string CompSteelShortText(double required) {
-    char text[96];
-    std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", required);
-    return text;
-}
-
-// The same in the interface's language, for the notice.
+// "受压钢筋不足，需要A's=0.00123 m²": the given compression steel is short,
+// in the language shown (the notice and the report's step).
 std::string CompSteelShortShown(double required) {
     char number[48];
     std::snprintf(number, sizeof number, "%.5f", required);
     return i18n::TranslateFormat("受压钢筋不足，需要A's={1} m²", {number});
+}
+
+// A reason that leaves no design, as the report states it.
+std::string NoResultNote(const std::string& reason) {
+    return i18n::TranslateFormat("{1}：无设计结果", {i18n::Translate(reason)});
 }
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -251,7 +250,7 @@ bool CRectEccCompDesign::PrepareSection() {
         // No design: the owner shows the reason and no result.
         hasResult = false;
         AddMessage("input", CheckStatus::Fail, problem, true);
-        if (steps) steps->Record(NoteStep("", problem + "：无设计结果", ""));
+        if (steps) steps->Record(NoteStep("", NoResultNote(problem), ""));
         x = As = 0;
         if (given != 1) AsPrime = 0;
         n = std::nullopt;
@@ -370,7 +369,8 @@ void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiv
                 steps->Record(FormulaStep(
                     "As", "A_s = A′_s", "max(A′_{s,min}, A_{s,min})",
                     "max(" + Num(AsPrimeMin) + ", " + Num(tensionMin) + ")", As, "m²", kMinClause,
-                    "平衡所需 A_s = " + Num(equilibrium) + " m² ≤ 0：" + kBothDetailing));
+                    i18n::TranslateFormat("平衡所需 A_s = {1} m² ≤ 0：钢筋按构造配筋",
+                                          {Num(equilibrium)})));
                 steps->Record(
                     FormulaStep("Asc", "A′_s", "A_s", "", AsPrime, "m²", kMinClause, "对称配筋"));
             }
@@ -384,7 +384,8 @@ void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiv
         if (steps) {
             steps->Record(
                 FormulaStep("Asc", "A′_s", "A′_{s,min}", "", AsPrime, "m²", kMinClause,
-                            "平衡所需 A′s = " + Num(equilibrium) + " m² ≤ 0：" + kCompDetailing));
+                            i18n::TranslateFormat("平衡所需 A′s = {1} m² ≤ 0：受压钢筋按构造配筋",
+                                                  {Num(equilibrium)})));
         }
     }
     if (noAs) {
@@ -394,7 +395,8 @@ void CRectEccCompDesign::ApplyDetailingMinimum(bool symmetric, bool compSteelGiv
         if (steps) {
             steps->Record(FormulaStep(
                 "As", "A_s", tensionMinFormula(), tensionMinNumbers(), As, "m²", kMinClause,
-                "平衡所需 As = " + Num(equilibrium) + " m² ≤ 0：" + kTensionDetailing));
+                i18n::TranslateFormat("平衡所需 As = {1} m² ≤ 0：受拉钢筋按构造配筋",
+                                      {Num(equilibrium)})));
         }
     }
 }
@@ -426,12 +428,14 @@ void CRectEccCompDesign::CalcEccentricity() {
         // The factor of the end restraint, as the effective length holds it;
         // the 2018 edition gives the effective length in its appendix E.
         const double factor = l0 / l;
-        const char* lengthClause =
-            library.GetEdition() == codedata::Edition::jtg2018 ? kLength2018Clause : kLengthClause;
-        const std::string restraintText = RestraintText(restraint);
+        const std::string lengthClause = library.GetEdition() == codedata::Edition::jtg2018
+                                             ? std::string(i18n::Translate(kLength2018Clause))
+                                             : std::string(kLengthClause);
+        const std::string restraintText(i18n::Translate(RestraintText(restraint)));
         if (l > 0) {
             steps->Record(FormulaStep("", "l_0", Num(factor) + "l", Num(factor) + "×" + Num(l), l0,
-                                      "m", lengthClause, "两端约束：" + restraintText));
+                                      "m", lengthClause,
+                                      i18n::TranslateFormat("两端约束：{1}", {restraintText})));
         } else {
             steps->Record(FormulaStep("", "l_0", "", "", l0, "m", lengthClause, "构件长度为0"));
         }
@@ -497,15 +501,18 @@ void CRectEccCompDesign::CalcMaterials() {
         steps->Record(TableStep("", "f′_{sd}", fsdPrime, "MPa", "JTG D62-2004 3.2.3", steelName));
         steps->Record(
             TableStep("", "ξ_b", xib, "", kXibClause,
-                      concreteName + "、" + steelName + (xib > 0 ? "" : "：规范未给出此组合的ξb")));
+                      xib > 0 ? i18n::TranslateFormat("{1}、{2}", {concreteName, steelName})
+                              : i18n::TranslateFormat("{1}、{2}：规范未给出此组合的ξb",
+                                                      {concreteName, steelName})));
         Step ratio = MinimaOfGrossSection()
                          ? TableStep("", "ρ_{min}", rhoMin, "", kMinClause,
                                      "偏心受压构件一侧纵筋，按毛截面面积计")
                          : FormulaStep("", "ρ_{min}", "0.45f_{td}/f_{sd}",
                                        "0.45×" + Num(ftd) + "/" + Num(fsd), rhoMin, "", kMinClause,
                                        rhoMin == rhoFormula ? std::string()
-                                                            : "计算值 " + Num(rhoFormula, 5) +
-                                                                  " < 0.002，取0.002");
+                                                            : i18n::TranslateFormat(
+                                                                  "计算值 {1} < 0.002，取0.002",
+                                                                  {Num(rhoFormula, 5)}));
         ratio.decimals = 5;
         steps->Record(ratio);
         steps->Record(FormulaStep(
@@ -631,7 +638,9 @@ std::optional<double> CRectEccCompDesign::XFromCompSteel(double compSteel, const
     if (!(webRoot >= 0)) {
         if (steps) {
             steps->Record(NoteStep(
-                {}, std::string(note) + "：对As取矩求x无解，受压区取到h0也不足以承受该弯矩",
+                {},
+                i18n::TranslateFormat("{1}：对As取矩求x无解，受压区取到h0也不足以承受该弯矩",
+                                      {i18n::Translate(note)}),
                 SectionClause(IsTee())));
         }
         return std::nullopt;
@@ -645,7 +654,8 @@ std::optional<double> CRectEccCompDesign::XFromCompSteel(double compSteel, const
                                       steelNumbers() + " − " + Num(fcd) + "×" + Diff(bfPrime, b) +
                                       "×" + Num(hfPrime) + "×(" + Num(h0) + " − " + Num(hfPrime) +
                                       "/2)×10^3]/(" + Num(fcd) + "×" + Num(b) + "×10^3))",
-                                  xc, "m", kTeeClause, std::string(note) + "（受压区进入腹板）"));
+                                  xc, "m", kTeeClause,
+                                  i18n::TranslateFormat("{1}（受压区进入腹板）", {i18n::Translate(note)})));
     }
     return xc;
 }
@@ -692,9 +702,11 @@ void CRectEccCompDesign::CalcLargeEcc() {
             steps->Record(NoteStep(
                 {},
                 largeValid
-                    ? "As = " + Num(AsL) + " m² > As,min = " + Num(AsMin) + " m²：大偏心试算成立"
-                    : "As = " + Num(AsL) + " m² ≤ As,min = " + Num(AsMin) +
-                          " m²：大偏心试算不成立，比较时As取As,min",
+                    ? i18n::TranslateFormat("As = {1} m² > As,min = {2} m²：大偏心试算成立",
+                                            {Num(AsL), Num(AsMin)})
+                    : i18n::TranslateFormat(
+                          "As = {1} m² ≤ As,min = {2} m²：大偏心试算不成立，比较时As取As,min",
+                          {Num(AsL), Num(AsMin)}),
                 kRectClause));
         }
         if (!largeValid) AsL = AsMin;
@@ -703,7 +715,8 @@ void CRectEccCompDesign::CalcLargeEcc() {
     if (steps) {
         steps->Record(
             FormulaStep("", "A′_s", "A′_{s,min}", "", AsPrimeMin, "m²", kMinClause,
-                        "A′s = " + Num(AsPrimeL) + " m² ≤ A′s,min：取A′s,min，由对As取矩重求x"));
+                        i18n::TranslateFormat("A′s = {1} m² ≤ A′s,min：取A′s,min，由对As取矩重求x",
+                                              {Num(AsPrimeL)})));
     }
     AsPrimeL = AsPrimeMin;
     const std::optional<double> xFromMin =
@@ -713,7 +726,9 @@ void CRectEccCompDesign::CalcLargeEcc() {
         largeValid = true;
         if (steps) {
             steps->Record(NoteStep(
-                {}, "x = " + Num(x, 4) + " m < ξb·h0 = " + Num(xib * h0, 4) + " m：大偏心试算成立",
+                {},
+                i18n::TranslateFormat("x = {1} m < ξb·h0 = {2} m：大偏心试算成立",
+                                      {Num(x, 4), Num(xib * h0, 4)}),
                 kRectClause));
         }
         if (Exceeds(x, 2 * asPrime)) {
@@ -721,8 +736,9 @@ void CRectEccCompDesign::CalcLargeEcc() {
         } else {
             if (steps) {
                 steps->Record(NoteStep({},
-                                       "x = " + Num(x, 4) + " m ≤ 2a′s = " + Num(2 * asPrime, 4) +
-                                           " m：受压钢筋达不到设计强度",
+                                       i18n::TranslateFormat(
+                                           "x = {1} m ≤ 2a′s = {2} m：受压钢筋达不到设计强度",
+                                           {Num(x, 4), Num(2 * asPrime, 4)}),
                                        kRectClause));
             }
             if (const std::optional<double> xWithout =
@@ -749,8 +765,9 @@ void CRectEccCompDesign::CalcLargeEcc() {
         x = xFromMin ? *xFromMin : h0;
         if (steps) {
             steps->Record(NoteStep({},
-                                   xFromMin ? "x = " + Num(x, 4) + " m ≥ ξb·h0 = " +
-                                                  Num(xib * h0, 4) + " m：大偏心试算不成立"
+                                   xFromMin ? i18n::TranslateFormat(
+                                                  "x = {1} m ≥ ξb·h0 = {2} m：大偏心试算不成立",
+                                                  {Num(x, 4), Num(xib * h0, 4)})
                                             : std::string("x无解：大偏心试算不成立"),
                                    kRectClause));
         }
@@ -770,9 +787,10 @@ void CRectEccCompDesign::CalcSmallEcc() {
         AsS = AsMin;
         if (steps) {
             steps->Record(FormulaStep("", "A_s", "A_{s,min}", "", AsS, "m²", kMinClause,
-                                      "e0 = " + Num(e0, 4) +
-                                          " m > h/2 − a′s = " + Num(h / 2 - asPrime, 4) +
-                                          " m：轴力不在两侧钢筋之间，As取最小值"));
+                                      i18n::TranslateFormat(
+                                          "e0 = {1} m > h/2 − a′s = {2} m：轴力不在两侧钢筋之间，"
+                                          "As取最小值",
+                                          {Num(e0, 4), Num(h / 2 - asPrime, 4)})));
         }
     } else {
         ePrime = h / 2 - e0 - asPrime;
@@ -801,18 +819,23 @@ void CRectEccCompDesign::CalcSmallEcc() {
                              : section) +
                     "×10^3)/(" + Num(fsdPrime) + "×" + Diff(h0Prime, as) + "×10^3)",
                 AsS, "m²", SectionClause(IsTee()),
-                farSide < AsMin ? "计算值 " + Num(farSide) + " m² < As,min：取As,min"
-                                : std::string()));
+                farSide < AsMin
+                    ? i18n::TranslateFormat("计算值 {1} m² < As,min：取As,min", {Num(farSide)})
+                    : std::string()));
         }
     }
     SolveSmallEccCubic();
     smallValid = Exceeds(xS / h0, xib);
     if (steps) {
-        steps->Record(NoteStep({},
-                               "ξ = x/h0 = " + Num(xS / h0, 4) + (smallValid ? " > " : " ≤ ") +
-                                   "ξb = " + Num(xib) +
-                                   (smallValid ? "：小偏心试算成立" : "：小偏心试算不成立"),
-                               kStressBlockClause));
+        const std::string xiOfTrial = Num(xS / h0, 4);
+        const std::string xibText = Num(xib);
+        steps->Record(NoteStep(
+            {},
+            smallValid ? i18n::TranslateFormat("ξ = x/h0 = {1} > ξb = {2}：小偏心试算成立",
+                                               {xiOfTrial, xibText})
+                       : i18n::TranslateFormat("ξ = x/h0 = {1} ≤ ξb = {2}：小偏心试算不成立",
+                                               {xiOfTrial, xibText}),
+            kStressBlockClause));
     }
 }
 
@@ -958,8 +981,8 @@ void CRectEccCompDesign::RecordBarCount(const char* key, const char* symbol, con
     Step step = FormulaStep(
         key, symbol, std::string(areaSymbol) + "/(π" + diameterSymbol + "^2/4×10^{-6})",
         Num(area) + "/(π×" + Num(diameter) + "^2/4×10^{-6})", count ? *count : kNoValue, "", "",
-        count ? "计算 " + Num(area / BarArea(diameter), 2) + " 根，取整为 " +
-                    std::to_string(*count) + " 根"
+        count ? i18n::TranslateFormat("计算 {1} 根，取整为 {2} 根",
+                                      {Num(area / BarArea(diameter), 2), std::to_string(*count)})
               : std::string(kTooManyBars));
     step.decimals = 0;
     steps->Record(step);
@@ -969,57 +992,62 @@ void CRectEccCompDesign::SelectAsymmetric() {
     // Of two equal values the small-trial one is taken.
     const double largerAs = AsL > AsS ? AsL : AsS;
     const double largerAsPrime = AsPrimeL > AsPrimeS ? AsPrimeL : AsPrimeS;
-    const char* source = "";
     if (largeValid && smallValid) {
         As = largerAs;
         AsPrime = largerAsPrime;
         type = 3;  // x stays that of the large trial
-        source = "两种试算均成立";
     } else if (largeValid) {
         As = AsL;
         AsPrime = AsPrimeL;
         type = 2;
-        source = "大偏心试算";
     } else if (smallValid) {
         As = AsS;
         AsPrime = AsPrimeS;
         x = xS;
         type = 1;
-        source = "小偏心试算";
     } else {
         As = largerAs;
         AsPrime = largerAsPrime;
         x = xS;
         type = 3;
-        source = "两种试算均不成立";
     }
-    if (steps) {
-        const std::string smallXi =
-            "小偏心试算ξ = " + Num(xS / h0, 4) + (smallValid ? " > " : " ≤ ") + "ξb = " + Num(xib);
-        if (type == 2) {
-            RecordType("大偏心受压：大偏心试算成立，" + smallXi);
-        } else if (type == 1) {
-            RecordType("小偏心受压：" + smallXi + "，大偏心试算不成立");
-        } else {
-            RecordType(std::string("大小偏心：") + source + "（" + smallXi +
-                       "），取两者较大的配筋");
-        }
-        const bool larger = type == 3;
-        steps->Record(FormulaStep("x", "x", "", "", x, "m", SectionClause(IsTee()),
-                                  std::string("取") +
-                                      (type == 1 || (larger && !largeValid) ? "小" : "大") +
-                                      "偏心试算的x"));
-        steps->Record(
-            FormulaStep("Asc", "A′_s", larger ? "max(A′_{s,大}, A′_{s,小})" : "",
-                        larger ? "max(" + Num(AsPrimeL) + ", " + Num(AsPrimeS) + ")" : "", AsPrime,
-                        "m²", SectionClause(IsTee()),
-                        larger ? "取两种试算的较大值" : std::string("取") + source + "的值"));
-        steps->Record(
-            FormulaStep("As", "A_s", larger ? "max(A_{s,大}, A_{s,小})" : "",
-                        larger ? "max(" + Num(AsL) + ", " + Num(AsS) + ")" : "", As, "m²",
-                        SectionClause(IsTee()),
-                        larger ? "取两种试算的较大值" : std::string("取") + source + "的值"));
+    if (steps) RecordSelection();
+}
+
+void CRectEccCompDesign::RecordSelection() const {
+    // The small trial holds exactly when its ξ exceeds ξb, so each case
+    // names its relation.
+    const std::string smallXi = Num(xS / h0, 4);
+    const std::string xibText = Num(xib);
+    const bool larger = type == 3;
+    if (type == 2) {
+        RecordType(i18n::TranslateFormat("大偏心受压：大偏心试算成立，小偏心试算ξ = {1} ≤ ξb = {2}",
+                                         {smallXi, xibText}));
+    } else if (type == 1) {
+        RecordType(i18n::TranslateFormat("小偏心受压：小偏心试算ξ = {1} > ξb = {2}，大偏心试算不成立",
+                                         {smallXi, xibText}));
+    } else if (largeValid) {
+        RecordType(i18n::TranslateFormat(
+            "大小偏心：两种试算均成立（小偏心试算ξ = {1} > ξb = {2}），取两者较大的配筋",
+            {smallXi, xibText}));
+    } else {
+        RecordType(i18n::TranslateFormat(
+            "大小偏心：两种试算均不成立（小偏心试算ξ = {1} ≤ ξb = {2}），取两者较大的配筋",
+            {smallXi, xibText}));
     }
+    const bool fromSmall = type == 1 || (larger && !largeValid);
+    steps->Record(FormulaStep("x", "x", "", "", x, "m", SectionClause(IsTee()),
+                              fromSmall ? "取小偏心试算的x" : "取大偏心试算的x"));
+    const char* valueNote =
+        larger ? "取两种试算的较大值" : type == 1 ? "取小偏心试算的值" : "取大偏心试算的值";
+    steps->Record(FormulaStep(
+        "Asc", "A′_s", larger ? std::string(i18n::Translate("max(A′_{s,大}, A′_{s,小})")) : "",
+        larger ? "max(" + Num(AsPrimeL) + ", " + Num(AsPrimeS) + ")" : "", AsPrime, "m²",
+        SectionClause(IsTee()), valueNote));
+    steps->Record(FormulaStep(
+        "As", "A_s", larger ? std::string(i18n::Translate("max(A_{s,大}, A_{s,小})")) : "",
+        larger ? "max(" + Num(AsL) + ", " + Num(AsS) + ")" : "", As, "m²", SectionClause(IsTee()),
+        valueNote));
 }
 
 void CRectEccCompDesign::CalcSymmetric() {
@@ -1043,7 +1071,8 @@ void CRectEccCompDesign::CalcSymmetric() {
         // Small eccentricity: ξ by the code's approximation for symmetric
         // reinforcement (JTG D62-2004, 5.3.5).
         if (steps) {
-            RecordType("小偏心受压：ξ = x/h0 = " + Num(x / h0, 4) + " > ξb = " + Num(xib));
+            RecordType(i18n::TranslateFormat("小偏心受压：ξ = x/h0 = {1} > ξb = {2}",
+                                             {Num(x / h0, 4), Num(xib)}));
         }
         xi = xib +
              (gamma0 * N - 1000 * xib * fcd * b * h0) /
@@ -1067,8 +1096,8 @@ void CRectEccCompDesign::CalcSymmetric() {
             AddMessage("xi_formula", CheckStatus::Fail, "对称配筋小偏心的ξ近似公式对此截面不适用",
                        true);
             if (steps) {
-                steps->Record(NoteStep({}, "对称配筋小偏心的ξ近似公式对此截面不适用：无设计结果",
-                                       kRectClause));
+                steps->Record(
+                    NoteStep({}, NoResultNote("对称配筋小偏心的ξ近似公式对此截面不适用"), kRectClause));
             }
             x = As = AsPrime = 0;
             n = nPrime = std::nullopt;
@@ -1095,15 +1124,17 @@ void CRectEccCompDesign::CalcSymmetric() {
         }
     } else {
         if (steps) {
-            RecordType("大偏心受压：ξ = x/h0 = " + Num(x / h0, 4) + " ≤ ξb = " + Num(xib));
+            RecordType(i18n::TranslateFormat("大偏心受压：ξ = x/h0 = {1} ≤ ξb = {2}",
+                                             {Num(x / h0, 4), Num(xib)}));
         }
         if (Below(x, 2 * asPrime)) {
             // The compression steel is not reached: moment about it, with the
             // force at e's = η·e0 − h/2 + a's from the compression steel.
             if (steps) {
                 steps->Record(NoteStep({},
-                                       "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asPrime, 4) +
-                                           " m：受压钢筋达不到设计强度，对A′s取矩",
+                                       i18n::TranslateFormat(
+                                           "x = {1} m < 2a′s = {2} m：受压钢筋达不到设计强度，对A′s取矩",
+                                           {Num(x, 4), Num(2 * asPrime, 4)}),
                                        kRectClause));
             }
             AsPrime = TensionSteelAboutCompSteel("As", "对称配筋，x < 2a′s");
@@ -1155,16 +1186,17 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
     }
     if (AtMost(etaE0, 0.3 * h0)) {
         if (steps) {
-            RecordType("小偏心受压：ηe0 = " + Num(etaE0, 4) + " m ≤ 0.3h0 = " + Num(0.3 * h0, 4) +
-                       " m");
+            RecordType(i18n::TranslateFormat("小偏心受压：ηe0 = {1} m ≤ 0.3h0 = {2} m",
+                                             {Num(etaE0, 4), Num(0.3 * h0, 4)}));
         }
         DesignGivenAsSmallEcc();
         return;
     }
     if (steps) {
         steps->Record(NoteStep({},
-                               "ηe0 = " + Num(etaE0, 4) + " m > 0.3h0 = " + Num(0.3 * h0, 4) +
-                                   " m：先按大偏心受压，由给定的A′s求x",
+                               i18n::TranslateFormat(
+                                   "ηe0 = {1} m > 0.3h0 = {2} m：先按大偏心受压，由给定的A′s求x",
+                                   {Num(etaE0, 4), Num(0.3 * h0, 4)}),
                                kRectClause));
     }
     const double givenAsPrime = AsPrime;
@@ -1175,9 +1207,11 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
         if (steps) {
             steps->Record(NoteStep(
                 {},
-                (xGiven ? "x = " + Num(*xGiven, 4) + " m > ξb·h0 = " + Num(xib * h0, 4) + " m"
-                        : std::string("x无解")) +
-                    "：给定的A′s不足，两侧钢筋按非对称配筋重新设计",
+                xGiven ? i18n::TranslateFormat("x = {1} m > ξb·h0 = {2} m：给定的A′s不足，"
+                                               "两侧钢筋按非对称配筋重新设计",
+                                               {Num(*xGiven, 4), Num(xib * h0, 4)})
+                       : std::string(i18n::Translate(
+                             "x无解：给定的A′s不足，两侧钢筋按非对称配筋重新设计")),
                 kRectClause));
         }
         DesignAsymmetric();
@@ -1187,23 +1221,24 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
             if (steps) steps->Record(NoteStep({}, kGivenSmallEccNotice, kRectClause));
         } else {
             AddShownMessage("asc_given", CheckStatus::Fail, CompSteelShortShown(AsPrime), true);
-            if (steps) steps->Record(NoteStep({}, CompSteelShortText(AsPrime), kRectClause));
+            if (steps) steps->Record(NoteStep({}, CompSteelShortShown(AsPrime), kRectClause));
         }
         return;
     }
     // The given A's suffices; x follows from the moments about As.
     x = *xGiven;
     if (steps) {
-        RecordType("大偏心受压：x = " + Num(x, 4) + " m ≤ ξb·h0 = " + Num(xib * h0, 4) +
-                   " m，给定的A′s足够");
+        RecordType(i18n::TranslateFormat("大偏心受压：x = {1} m ≤ ξb·h0 = {2} m，给定的A′s足够",
+                                         {Num(x, 4), Num(xib * h0, 4)}));
     }
     if (Below(x, 2 * asPrime)) {
         // More A's than needed: the compression steel is not reached, moments
         // about it. A zone below zero carries nothing.
         if (steps) {
             steps->Record(NoteStep({},
-                                   "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asPrime, 4) +
-                                       " m：受压钢筋达不到设计强度，对A′s取矩",
+                                   i18n::TranslateFormat(
+                                       "x = {1} m < 2a′s = {2} m：受压钢筋达不到设计强度，对A′s取矩",
+                                       {Num(x, 4), Num(2 * asPrime, 4)}),
                                    kRectClause));
         }
         As = TensionSteelAboutCompSteel("As", "给定A′s，x < 2a′s");

@@ -245,6 +245,9 @@ private:
     std::string ZoneMomentNumbers(double xc, bool beyondFlange) const;
     // The type of the member as a step (key "type"), with the reason.
     void RecordType(const std::string& reason) const;
+    // The steps of the choice between the two trials of asymmetric design:
+    // the type, and the x, A's and As taken.
+    void RecordSelection() const;
     // A bar count with the area it holds.
     void RecordBarCount(const char* key, const char* symbol, const char* areaSymbol,
                         const char* diameterSymbol, double area, double diameter,

@@ -5,6 +5,7 @@
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -212,8 +213,9 @@ DesignPointCheck CheckPoint(const InteractionCurve& curve, const DesignPoint& po
     const CapacityPoint& capacity = *result.capacity;
     Step parameter = FormulaStep(texts.parameterKey, texts.parameterSymbol, "", "", capacity.x,
                                  texts.parameterUnit, clause,
-                                 "截面承载力曲线与设计点射线（M/N = " + Num(point.M / point.N, 4) +
-                                     " m）的交点，由截面应变求各层钢筋应力");
+                                 i18n::TranslateFormat("截面承载力曲线与设计点射线（M/N = {1} m）的交点，"
+                                                       "由截面应变求各层钢筋应力",
+                                                       {Num(point.M / point.N, 4)}));
     if (texts.parameterUnit.empty()) parameter.decimals = 5;
     steps->Record(parameter);
     // A tension member states its forces as tensions, as its dialog does.
@@ -239,11 +241,13 @@ int EccentricityAtCapacity(const CRectEccCompDesign& design, double x, const std
     if (!(design.xib > 0)) return 0;
     const bool large = !Exceeds(x, design.xib * design.h0);
     if (steps) {
-        steps->Record(NoteStep("type",
-                               std::string(large ? "大偏心受压" : "小偏心受压") + "：ξ = x/h0 = " +
-                                   Num(x / design.h0, 4) + (large ? " ≤ " : " > ") + "ξb = " +
-                                   Num(design.xib),
-                               clause));
+        const std::string xi = Num(x / design.h0, 4);
+        const std::string xib = Num(design.xib);
+        steps->Record(NoteStep(
+            "type",
+            large ? i18n::TranslateFormat("大偏心受压：ξ = x/h0 = {1} ≤ ξb = {2}", {xi, xib})
+                  : i18n::TranslateFormat("小偏心受压：ξ = x/h0 = {1} > ξb = {2}", {xi, xib}),
+            clause));
     }
     return large ? 2 : 1;
 }

@@ -227,7 +227,7 @@ void CRectEccCompDlg::ReadInputs() {
         gamma0.symbol = "γ_0";
         gamma0.value = m_design.gamma0;
         gamma0.clause = "JTG D60-2004 4.1.6";
-        gamma0.note = "结构重要性系数，按" + m_safetyClass.SelectedText();
+        gamma0.note = i18n::TranslateFormat("结构重要性系数，按{1}", {m_safetyClass.SelectedText()});
         steps->Record(gamma0);
     }
     if (auto code = EndRestraintCode(m_restraint.SelectedKey())) m_design.restraint = *code;
