@@ -640,8 +640,9 @@ std::optional<InteractionDiagram> CRectEccCompDlg::Diagram() const {
             diagram.curve, calc::DesignPointOf(m_design), calc::CheckTextsOf(m_design)));
     }
     if (m_crack.HasWidth()) diagram.crackPoint = CrackLoadPoint(m_crack.Ns, m_crack.Ms);
-    diagram.steelNote = SteelText("As", m_design.As, m_design.n, m_design.d) + "，" +
-                        SteelText("A′s", m_design.AsPrime, m_design.nPrime, m_design.dPrime);
+    diagram.steelNote = i18n::TranslateFormat(
+        "{1}，{2}", {SteelText("As", m_design.As, m_design.n, m_design.d),
+                    SteelText("A′s", m_design.AsPrime, m_design.nPrime, m_design.dPrime)});
     return diagram;
 }
 
