@@ -128,10 +128,10 @@ void CCircEccCompDesign::CountBars(bool atLeastMinimumBars) {
             if (edition == codedata::Edition::jtg2018) {
                 steps->Record({"n", "n", "", "", static_cast<double>(*n), "",
                                "JTG 3362-2018 5.3.8",
-                               "圆形截面公式适用于纵筋不少于8根：取 n = 8"});
+                               i18n::TextToTranslate("圆形截面公式适用于纵筋不少于8根：取 n = 8")});
             } else {
                 steps->Record({"n", "n", "", "", static_cast<double>(*n), "", "JTG D62-2004 9.6",
-                               "按构造配筋：圆形截面纵筋不少于6根"});
+                               i18n::TextToTranslate("按构造配筋：圆形截面纵筋不少于6根")});
             }
         }
     }

@@ -28,9 +28,9 @@ constexpr double kLeastEccentricityShare = 1.0 / 30.0;
 // The slenderness l0/(2r) beyond which η applies: l0/i > 17.5 with i = r/2.
 constexpr double kSlenderCircle = 4.375;
 
-constexpr const char* kNoSection =
-    "截面或内力使任一 α 均不能满足两式（轴力为0、弯矩无穷大或钢筋圆周不在截面内）：无解";
-constexpr const char* kNoBracket = "轴力与弯矩两式在 0 < α ≤ 1 内无共同解";
+constexpr const char* kNoSection = i18n::TextToTranslate(
+    "截面或内力使任一 α 均不能满足两式（轴力为0、弯矩无穷大或钢筋圆周不在截面内）：无解");
+constexpr const char* kNoBracket = i18n::TextToTranslate("轴力与弯矩两式在 0 < α ≤ 1 内无共同解");
 
 // The root of f between lo and hi, where f(lo) and f(hi) differ in sign or
 // one is 0: TOMS 748 down to a few units of the last place.

@@ -290,7 +290,7 @@ void CRectEccCompDesign::DesignSteel() {
 std::string CRectEccCompDesign::InputProblem() const {
     if (!AllFinite({N, M, h, b, as, asPrime, l, bfPrime, hfPrime, gamma0, d, dPrime}) ||
         (given == 1 && !std::isfinite(AsPrime))) {
-        return "输入的数值无效";
+        return i18n::TextToTranslate("输入的数值无效");
     }
     if (!(N > 0)) return "组合轴力须大于0";
     if (M < 0) return "组合弯矩不能为负";
@@ -299,8 +299,8 @@ std::string CRectEccCompDesign::InputProblem() const {
     }
     if (as < 0 || asPrime < 0 || !(as + asPrime < h)) return "钢筋位置须满足 as + a's < h";
     if (l < 0) return "构件长度不能为负";
-    if (!(gamma0 > 0)) return "安全等级无效";
-    if (!(d > 0) || !(dPrime > 0)) return "钢筋直径须大于0";
+    if (!(gamma0 > 0)) return i18n::TextToTranslate("安全等级无效");
+    if (!(d > 0) || !(dPrime > 0)) return i18n::TextToTranslate("钢筋直径须大于0");
     if (given == 1 && AsPrime < 0) return "受压钢筋根数不能为负";
     return {};
 }
@@ -754,7 +754,7 @@ void CRectEccCompDesign::CalcLargeEcc() {
                 }
             } else {
                 // Without it no x holds: moments about the compression steel.
-                AsL = TensionSteelAboutCompSteel("", "大偏心试算，对A′s取矩");
+                AsL = TensionSteelAboutCompSteel("", i18n::TextToTranslate("大偏心试算，对A′s取矩"));
             }
         }
     } else {
@@ -768,7 +768,7 @@ void CRectEccCompDesign::CalcLargeEcc() {
                                    xFromMin ? i18n::TranslateFormat(
                                                   "x = {1} m ≥ ξb·h0 = {2} m：大偏心试算不成立",
                                                   {Num(x, 4), Num(xib * h0, 4)})
-                                            : std::string("x无解：大偏心试算不成立"),
+                                            : std::string(i18n::TextToTranslate("x无解：大偏心试算不成立")),
                                    kRectClause));
         }
     }
@@ -1093,7 +1093,7 @@ void CRectEccCompDesign::CalcSymmetric() {
         }
         if (!std::isfinite(xi) || !(xi > 0)) {
             hasResult = false;
-            AddMessage("xi_formula", CheckStatus::Fail, "对称配筋小偏心的ξ近似公式对此截面不适用",
+            AddMessage("xi_formula", CheckStatus::Fail, i18n::TextToTranslate("对称配筋小偏心的ξ近似公式对此截面不适用"),
                        true);
             if (steps) {
                 steps->Record(
@@ -1200,7 +1200,7 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
                                kRectClause));
     }
     const double givenAsPrime = AsPrime;
-    const std::optional<double> xGiven = XFromCompSteel(givenAsPrime, "x", "由给定的A′s对As取矩");
+    const std::optional<double> xGiven = XFromCompSteel(givenAsPrime, "x", i18n::TextToTranslate("由给定的A′s对As取矩"));
     if (!xGiven || Exceeds(*xGiven, xib * h0)) {
         // The given A's leaves x beyond ξb·h0 (or beyond h0): it is short.
         // Both steels are designed; the result says which case holds.
@@ -1241,7 +1241,7 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
                                        {Num(x, 4), Num(2 * asPrime, 4)}),
                                    kRectClause));
         }
-        As = TensionSteelAboutCompSteel("As", "给定A′s，x < 2a′s");
+        As = TensionSteelAboutCompSteel("As", i18n::TextToTranslate("给定A′s，x < 2a′s"));
         if (x < 0) {
             x = 0;
             if (steps) {
@@ -1250,7 +1250,7 @@ void CRectEccCompDesign::CalcGivenCompSteel() {
             }
         }
     } else {
-        As = TensionSteelFromX(x, givenAsPrime, "As", "给定A′s，力的平衡");
+        As = TensionSteelFromX(x, givenAsPrime, "As", i18n::TextToTranslate("给定A′s，力的平衡"));
     }
     type = 2;
     ApplyDetailingMinimum(false, true);

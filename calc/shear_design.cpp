@@ -52,7 +52,7 @@ void CShearDesign::CalcSteelPercentage() {
         P = 2.5;
         if (steps) {
             OffPath([=] {
-                steps->Record(TableStep("", "P", P, "", kCapacityClause, "P > 2.5，取 P = 2.5"));
+                steps->Record(TableStep("", "P", P, "", kCapacityClause, i18n::TextToTranslate("P > 2.5，取 P = 2.5")));
             });
         }
     }
@@ -123,7 +123,7 @@ bool CShearDesign::CheckSectionSize() const {
 void CShearDesign::CalcDetailingSpacing(int kind) {
     const bool plainStirrups = kind == 1;
     CalcDetailingSpacing(MinimumStirrupRatio(plainStirrups),
-                         plainStirrups ? "R235 箍筋" : "HRB335 及以上箍筋");
+                         plainStirrups ? i18n::TextToTranslate("R235 箍筋") : i18n::TextToTranslate("HRB335 及以上箍筋"));
 }
 
 void CShearDesign::CalcDetailingSpacing(double leastRatio, const std::string& note) {

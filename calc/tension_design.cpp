@@ -135,10 +135,11 @@ bool CTensionDesign::PrepareSection() {
         if (fsd < tableFsd) {
             steps->Record(TableStep(
                 "", "f_{sd}", fsd, "MPa", "JTG 3362-2018 3.2.3",
-                i18n::TranslateFormat(
-                    type == kAxialTension ? "{1}：表值 {2} MPa，轴心受拉构件按表3.2.3-1注1取 {3} MPa"
-                                          : "{1}：表值 {2} MPa，小偏心受拉构件按表3.2.3-1注1取 {3} MPa",
-                    {steel, Num(tableFsd), Num(fsd)})));
+                type == kAxialTension
+                    ? i18n::TranslateFormat("{1}：表值 {2} MPa，轴心受拉构件按表3.2.3-1注1取 {3} MPa",
+                                            {steel, Num(tableFsd), Num(fsd)})
+                    : i18n::TranslateFormat("{1}：表值 {2} MPa，小偏心受拉构件按表3.2.3-1注1取 {3} MPa",
+                                            {steel, Num(tableFsd), Num(fsd)})));
         } else {
             steps->Record(TableStep("", "f_{sd}", fsd, "MPa", "JTG D62-2004 3.2.3", steel));
         }
@@ -168,15 +169,15 @@ bool CTensionDesign::PrepareSection() {
 
 std::string CTensionDesign::InputProblem() const {
     for (double v : {Nd, Md, h, b, as, asc, gamma0, dt, dc}) {
-        if (!std::isfinite(v)) return "输入的数值无效";
+        if (!std::isfinite(v)) return i18n::TextToTranslate("输入的数值无效");
     }
-    if (givenAsc == kAscGiven && !std::isfinite(Asc)) return "输入的数值无效";
+    if (givenAsc == kAscGiven && !std::isfinite(Asc)) return i18n::TextToTranslate("输入的数值无效");
     if (!(Nd > 0)) return "组合轴力须大于0";
     if (kind != kAxial && Md < 0) return "组合弯矩不能为负";
     if (!(b > 0) || !(h > 0)) return "截面尺寸须大于0";
     if (as < 0 || asc < 0 || !(as + asc < h)) return "钢筋位置须满足 as + a's < h";
-    if (!(gamma0 > 0)) return "安全等级无效";
-    if (!(dt > 0) || !(dc > 0)) return "钢筋直径须大于0";
+    if (!(gamma0 > 0)) return i18n::TextToTranslate("安全等级无效");
+    if (!(dt > 0) || !(dc > 0)) return i18n::TextToTranslate("钢筋直径须大于0");
     if (givenAsc == kAscGiven && Asc < 0) return "受压钢筋根数不能为负";
     return {};
 }
@@ -310,7 +311,7 @@ void CTensionDesign::CalcGivenCompSteel() {
     Asc = typed;
     if (steps) {
         steps->Record(FormulaStep("A's", "A′_s", "", "", Asc, "m²", kEccClause,
-                                  "给定 A′s 不小于需要的 A′s：按给定 A′s 配筋"));
+                                  i18n::TextToTranslate("给定 A′s 不小于需要的 A′s：按给定 A′s 配筋")));
     }
     if (arrangement == kSymmetric) {
         // both steels of the given area, enough for each side
@@ -324,7 +325,7 @@ void CTensionDesign::CalcGivenCompSteel() {
         const std::optional<double> fromGiven = XFromCompSteel(Asc, "x");
         x = fromGiven.value_or(0);
         if (!fromGiven && steps) {
-            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, "x无解：取x = 0"));
+            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, i18n::TextToTranslate("x无解：取x = 0")));
         }
         As = LargeEccTensionSteel(Asc, "As");
         if (x < 0) {
@@ -346,7 +347,7 @@ void CTensionDesign::CalcGivenCompSteel() {
         }
     } else if (steps) {
         // small eccentricity: As follows from the moments about A's alone
-        steps->Record(NoteStep({}, "小偏心受拉：As只由对A′s取矩求得，仍取上值", kEccClause));
+        steps->Record(NoteStep({}, i18n::TextToTranslate("小偏心受拉：As只由对A′s取矩求得，仍取上值"), kEccClause));
     }
 }
 
@@ -429,7 +430,7 @@ void CTensionDesign::CalcLargeEccentricity() {
         ascAtMinimum = true;
         const std::optional<double> fromMin = XFromCompSteel(Asc, "x");
         if (!fromMin && steps) {
-            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, "x无解：仍取ξb·h0"));
+            steps->Record(FormulaStep("x", "x", "", "", x, "m", kEccClause, i18n::TextToTranslate("x无解：仍取ξb·h0")));
         }
         x = fromMin.value_or(x);
     }
@@ -458,7 +459,7 @@ std::optional<double> CTensionDesign::XFromCompSteel(double compSteel, const cha
         h0 * h0 - (2 * e * gamma0 * Nd - 2000 * fsdc * compSteel * (h0 - asc)) / fcd / b * 0.001;
     if (!(root >= 0)) {
         if (steps) {
-            steps->Record(NoteStep({}, "对As取矩求x无解：受压区取到h0也不足以平衡", kEccClause));
+            steps->Record(NoteStep({}, i18n::TextToTranslate("对As取矩求x无解：受压区取到h0也不足以平衡"), kEccClause));
         }
         return std::nullopt;
     }

@@ -22,8 +22,8 @@ using forms::Notification;
 
 namespace {
 
-constexpr char kNoSection[] = "输入未给出截面";
-constexpr char kNoBars[] = "截面复核须输入受拉钢筋根数和受压钢筋根数";
+constexpr const char* kNoSection = i18n::TextToTranslate("输入未给出截面");
+constexpr const char* kNoBars = i18n::TextToTranslate("截面复核须输入受拉钢筋根数和受压钢筋根数");
 constexpr char kCoverRefused[] = "保护层厚度c不能为负，未计算裂缝宽度";
 constexpr char kWidthWaived[] = "e0/h ≤ 0.55，可不验算裂缝宽度，计算值仅供参考";
 

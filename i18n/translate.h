@@ -28,6 +28,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/language.h"
+#include "i18n/text_to_translate.h"
 
 namespace i18n {
 

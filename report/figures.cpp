@@ -266,7 +266,7 @@ std::optional<Figure> TensionFigure(const FigureInputs& in) {
     const std::optional<int> otherCount = in.Count("nc");
     if (in.Checked("axial") && (!otherCount || *otherCount == 0) && *b > 0 && *h > 0)
         return AxialTensionFigure(in, *b, *h);
-    const char* otherName = in.Checked("axial") ? "另侧钢筋" : "受压钢筋";
+    const char* otherName = in.Checked("axial") ? i18n::TextToTranslate("另侧钢筋") : "受压钢筋";
     return TwoFacesFigure(in, RectOrTee(*b, *h, std::nullopt, std::nullopt), "nt", "dt", "As", "a's", "nc", "A's",
                           otherName);
 }

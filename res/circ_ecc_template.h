@@ -5,6 +5,7 @@
 
 #include "forms/dialog_template.h"
 #include "forms/hint_tooltip.h"
+#include "i18n/text_to_translate.h"
 
 namespace res::circ_ecc {
 
@@ -55,24 +56,24 @@ inline constexpr int IDC_UTILIZATION = 1190;
 
 // The messages of the calculator.
 namespace text {
-inline constexpr char kMinimum[] = "按构造配筋";  // the force equation needs no steel
-inline constexpr char kRadius[] = "截面半径应大于0";
-inline constexpr char kCover[] = "钢筋位置应大于0且小于截面半径";
-inline constexpr char kAxialForce[] = "组合轴力应大于0";
-inline constexpr char kMoment[] = "组合弯矩不能为负";
-inline constexpr char kLength[] = "构件长度不能为负";
-inline constexpr char kBarDiameter[] = "钢筋直径应大于0";
-inline constexpr char kNoRoot[] = "受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸";
-inline constexpr char kNoRoot2018[] = "受压区圆心角比在0～1之间无解，请检查内力与截面尺寸";
-inline constexpr char kCrackCover[] = "保护层厚度应大于0";
-inline constexpr char kNoResult[] = "计算结果不是有限数，请检查输入";
-inline constexpr char kNoBarCount[] = "钢筋根数超出范围";
-inline constexpr char kCrackForces[] = "裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负";
-inline constexpr char kNoCrackWidth[] = "裂缝宽度无法计算，请检查输入";
-inline constexpr char kRatio[] = "配筋率应大于0";
-inline constexpr char kBarCount[] = "钢筋根数应大于0";
-inline constexpr char kNoBars[] = "截面复核须输入钢筋根数";
-inline constexpr char kNoSection[] = "输入未给出截面";
+inline constexpr const char* kMinimum = i18n::TextToTranslate("按构造配筋");  // the force equation needs no steel
+inline constexpr const char* kRadius = i18n::TextToTranslate("截面半径应大于0");
+inline constexpr const char* kCover = i18n::TextToTranslate("钢筋位置应大于0且小于截面半径");
+inline constexpr const char* kAxialForce = i18n::TextToTranslate("组合轴力应大于0");
+inline constexpr const char* kMoment = i18n::TextToTranslate("组合弯矩不能为负");
+inline constexpr const char* kLength = i18n::TextToTranslate("构件长度不能为负");
+inline constexpr const char* kBarDiameter = i18n::TextToTranslate("钢筋直径应大于0");
+inline constexpr const char* kNoRoot = i18n::TextToTranslate("受压高度系数在0.2～1.5之间无解，请检查内力与截面尺寸");
+inline constexpr const char* kNoRoot2018 = i18n::TextToTranslate("受压区圆心角比在0～1之间无解，请检查内力与截面尺寸");
+inline constexpr const char* kCrackCover = i18n::TextToTranslate("保护层厚度应大于0");
+inline constexpr const char* kNoResult = i18n::TextToTranslate("计算结果不是有限数，请检查输入");
+inline constexpr const char* kNoBarCount = i18n::TextToTranslate("钢筋根数超出范围");
+inline constexpr const char* kCrackForces = i18n::TextToTranslate("裂缝短期轴力和短期弯矩应大于0，长期弯矩不能为负");
+inline constexpr const char* kNoCrackWidth = i18n::TextToTranslate("裂缝宽度无法计算，请检查输入");
+inline constexpr const char* kRatio = i18n::TextToTranslate("配筋率应大于0");
+inline constexpr const char* kBarCount = i18n::TextToTranslate("钢筋根数应大于0");
+inline constexpr const char* kNoBars = i18n::TextToTranslate("截面复核须输入钢筋根数");
+inline constexpr const char* kNoSection = i18n::TextToTranslate("输入未给出截面");
 }  // namespace text
 
 const forms::DialogTemplate& Template();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "forms/dialog_template.h"
+#include "i18n/text_to_translate.h"
 
 namespace res::tension {
 
@@ -56,9 +57,9 @@ inline constexpr const char* kLargeEccentricityText = "大偏心";
 // joined by this.
 inline constexpr const char* kNoticeSeparator = "；";
 // Why the section check has no result.
-inline constexpr const char* kNoBars = "截面复核须输入受拉钢筋根数和受压钢筋根数";
+inline constexpr const char* kNoBars = i18n::TextToTranslate("截面复核须输入受拉钢筋根数和受压钢筋根数");
 inline constexpr const char* kNegativeBars = "钢筋根数不能为负";
-inline constexpr const char* kNoSection = "输入未给出截面";
+inline constexpr const char* kNoSection = i18n::TextToTranslate("输入未给出截面");
 // The 2018 crack width needs the cover c.
 inline constexpr const char* kNoCover = "受拉钢筋保护层厚度 c 须大于 0，裂缝宽度无法计算";
 

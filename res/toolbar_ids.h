@@ -4,30 +4,19 @@
 // cursors, the tray menu and the texts of the shell.
 //
 // The texts are the Chinese message ids; the shell shows each through
-// i18n::Translate. They are data, so each is marked with TextToTranslate,
-// which xgettext knows as a keyword (po/UpdateCatalogues.cmake): the
-// catalogue's update finds them here.
+// i18n::Translate. They are data, so each is marked with TextToTranslate
+// (i18n/text_to_translate.h): the catalogue's update finds them here.
 
 #include <array>
 #include <string>
 
+#include "i18n/text_to_translate.h"
+
 namespace res::toolbar {
 
-// Marks a text of these tables for the catalogue; it is the text itself.
-constexpr const char* TextToTranslate(const char* msgid) {
-    return msgid;
-}
-
-// A text whose English depends on where it is shown, with the message
-// context it is translated in (i18n::TranslateIn).
-struct TextInContext {
-    const char* context;
-    const char* msgid;
-};
-// Marks a text in a context for the catalogue, as TextToTranslate does.
-constexpr TextInContext TextToTranslateIn(const char* context, const char* msgid) {
-    return {context, msgid};
-}
+using i18n::TextInContext;
+using i18n::TextToTranslate;
+using i18n::TextToTranslateIn;
 
 // The strip: 282 × 30 pixels, its left edge 285 pixels from the right edge
 // of the primary screen, at the top.
