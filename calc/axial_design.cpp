@@ -23,7 +23,9 @@ void CAxialCompDesign::RecordStability() const {
     }
     steps->Record(FormulaStep("", "l_0", "kl", Substitute("$×$", {stability.m_l0 / l, l}),
                               stability.m_l0, "m", kClause,
-                              restraintName + "：计算长度系数 k = " + Num(stability.m_l0 / l)));
+                              i18n::TranslateFormat("{1}：计算长度系数 k = {2}",
+                                                    {i18n::Translate(restraintName),
+                                                     Num(stability.m_l0 / l)})));
     // The slenderness column of the table that the section kind reads.
     const char* ratio = sectionKind == 1 ? "l_0/b" : sectionKind == 2 ? "l_0/(2r)" : "l_0/i";
     const auto column = [this](const codedata::StabilityRow& row) {
@@ -40,10 +42,12 @@ void CAxialCompDesign::RecordStability() const {
     }
     const codedata::StabilityRow& lower = stability.m_lowerRow;
     const codedata::StabilityRow& upper = stability.m_upperRow;
-    std::string note =
-        Substitute("按表 5.3.1 在 λ = $ 与 $ 之间直线内插", {column(lower), column(upper)});
-    if (upper.phi == 0)
-        note = Substitute("λ > $：按表 5.3.1 末行至 λ = 1000 时 φ = 0 直线内插", {column(lower)});
+    const std::string note =
+        upper.phi == 0
+            ? i18n::TranslateFormat("λ > {1}：按表 5.3.1 末行至 λ = 1000 时 φ = 0 直线内插",
+                                    {Num(column(lower))})
+            : i18n::TranslateFormat("按表 5.3.1 在 λ = {1} 与 {2} 之间直线内插",
+                                    {Num(column(lower)), Num(column(upper))});
     steps->Record(FormulaStep(
         "phi", "φ", "φ_1 + (φ_2 − φ_1)(λ − λ_1)/(λ_2 − λ_1)",
         Substitute("$ + ($ − $)×($ − $)/($ − $)", {lower.phi, upper.phi, lower.phi, slenderness,
@@ -127,7 +131,8 @@ void CAxialCompDesign::CalcSteelOnGrossArea() {
                 "", "A′_s", "(γ_0N_d/(0.9φ) − 10^3f_{cd}A)/(10^3f′_{sd})",
                 Substitute("($×$/(0.9×$) − 10^3×$×$)/(10^3×$)", {gamma0, N, phi, fcd, A, fsdc}),
                 Asc, "m²", kClause,
-                aboveNetLimit ? "配筋率 " + Num(Asc / A * 100, 3) + "% > 3%：A 改用 A_n = A − A′_s 重算"
+                aboveNetLimit ? i18n::TranslateFormat("配筋率 {1}% > 3%：A 改用 A_n = A − A′_s 重算",
+                                                      {Num(Asc / A * 100, 3)})
                 : Asc > 0     ? "由 γ_0N_d ≤ 0.9φ(f_{cd}A + f′_{sd}A′_s) 求得，配筋率不大于3%，A 取毛截面面积"
                               : "A′_s ≤ 0：混凝土即可承受轴力，计算不需纵向钢筋"));
         });

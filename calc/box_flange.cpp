@@ -1,6 +1,7 @@
 #include "calc/box_flange.h"
 
 #include "calc/code_threshold.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -52,7 +53,7 @@ void CBoxFlangeCalc::RecordRho(const Curve& ordinates, double ratio, double rho,
                                const std::string& key, const std::string& name) const {
     // name: "f" or "s", the curve and the span it is read with.
     const std::string symbol = "ρ_" + name;
-    const std::string ratioText = "bi/l" + name + " = " + Num(ratio, 5);
+    const std::string ratioValue = Num(ratio, 5);
     const int k = CurveSegment(ratio);
     if (k > 0 && k < kCurvePoints) {
         const std::string ratioSymbol = "b_i/l_" + name;
@@ -62,20 +63,23 @@ void CBoxFlangeCalc::RecordRho(const Curve& ordinates, double ratio, double rho,
                            Num(m_ratioTable[k - 1]) + ") × (" + Num(ordinates[k]) + " − " +
                            Num(ordinates[k - 1]) + ")",
                        rho, "", kClause,
-                       ratioText + "：在 ρ" + name + " 曲线的 A(" + Num(m_ratioTable[k - 1], 3) +
-                           ", " + Num(ordinates[k - 1], 3) + ")、B(" + Num(m_ratioTable[k], 3) +
-                           ", " + Num(ordinates[k], 3) + ") 两点间线性内插"});
+                       i18n::TranslateFormat(
+                           "bi/l{1} = {2}：在 ρ{1} 曲线的 A({3}, {4})、B({5}, {6}) 两点间线性内插",
+                           {name, ratioValue, Num(m_ratioTable[k - 1], 3), Num(ordinates[k - 1], 3),
+                            Num(m_ratioTable[k], 3), Num(ordinates[k], 3)})});
         return;
     }
     std::string note;
     if (k < 0) {
-        note = ratio == ratio ? ratioText + " < 0.05：不折减，取 1.0"
-                              : "bi/l" + name + " 无定值：不折减，取 1.0";
+        note = ratio == ratio ? i18n::TranslateFormat("bi/l{1} = {2} < 0.05：不折减，取 1.0",
+                                                      {name, ratioValue})
+                              : i18n::TranslateFormat("bi/l{1} 无定值：不折减，取 1.0", {name});
     } else if (k == 0) {
-        note = ratioText + "：取 ρ" + name + " 曲线的首点";
+        note = i18n::TranslateFormat("bi/l{1} = {2}：取 ρ{1} 曲线的首点", {name, ratioValue});
     } else {
-        note = ratioText + " > 0.70：超出 ρ" + name +
-               " 曲线，取其末点（有效宽度按 bi/li ≥ 0.7 的规定）";
+        note = i18n::TranslateFormat(
+            "bi/l{1} = {2} > 0.70：超出 ρ{1} 曲线，取其末点（有效宽度按 bi/li ≥ 0.7 的规定）",
+            {name, ratioValue});
     }
     steps->Record({key, symbol, "", "", rho, "", kClause, note});
 }
@@ -193,14 +197,23 @@ void CBoxFlangeCalc::CalcTransition() {
     if (steps) {
         const bool continuous = m_system == kContinuous;
         const bool middleSpan = continuous && m_span != kEndSpan;
-        const std::string unused = middleSpan ? "（中跨无边支点，不用）" : "";
+        // A middle span has no end support: its transition a is stated but not used.
         if (quarterGoverns) {
-            steps->Record({"a", "a", "0.25l", "0.25 × " + Num(m_l), m_a, "m", kClause,
-                           "bi = " + Num(m_b, 2) + " m > 0.25l：边支点过渡段取 0.25l" + unused});
+            const std::string note =
+                middleSpan ? i18n::TranslateFormat(
+                                 "bi = {1} m > 0.25l：边支点过渡段取 0.25l（中跨无边支点，不用）",
+                                 {Num(m_b, 2)})
+                           : i18n::TranslateFormat("bi = {1} m > 0.25l：边支点过渡段取 0.25l",
+                                                   {Num(m_b, 2)});
+            steps->Record({"a", "a", "0.25l", "0.25 × " + Num(m_l), m_a, "m", kClause, note});
         } else {
-            steps->Record(
-                {"a", "a", "b_i", Num(m_b), m_a, "m", kClause,
-                 "bi ≤ 0.25l = " + Num(quarterSpan, 2) + " m：边支点过渡段取 bi" + unused});
+            const std::string note =
+                middleSpan ? i18n::TranslateFormat(
+                                 "bi ≤ 0.25l = {1} m：边支点过渡段取 bi（中跨无边支点，不用）",
+                                 {Num(quarterSpan, 2)})
+                           : i18n::TranslateFormat("bi ≤ 0.25l = {1} m：边支点过渡段取 bi",
+                                                   {Num(quarterSpan, 2)});
+            steps->Record({"a", "a", "b_i", Num(m_b), m_a, "m", kClause, note});
         }
         steps->Record(
             {"c", "c", "0.1l", "0.1 × " + Num(m_l), m_c, "m", kClause,

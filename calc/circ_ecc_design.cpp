@@ -31,6 +31,16 @@ constexpr const char* kNoSignChange =
 
 }  // namespace
 
+std::string CircularSlendernessNote(double slenderness, bool slender) {
+    const std::string ratio = Num(slenderness, 3);
+    return slender ? i18n::TranslateFormat(
+                         "l0/h = {1} > 4.375（即 l0/i > 17.5，i = r/2）：应考虑偏心距增大系数 η",
+                         {ratio})
+                   : i18n::TranslateFormat(
+                         "l0/h = {1} ≤ 4.375（即 l0/i ≤ 17.5，i = r/2）：不考虑偏心距增大，η = 1",
+                         {ratio});
+}
+
 CCircEccCompDesign::CCircEccCompDesign() : steel("HRB335") {}
 
 void CCircEccCompDesign::SetEdition(codedata::Edition value) {
@@ -77,9 +87,9 @@ void CCircEccCompDesign::DesignAtXi() {
         rho = MinimumRatio();
         if (steps) {
             steps->Record({"rho", "ρ", "", "", rho, "", "JTG D62-2004 9.1.12",
-                           "计算 ρ = " + Num(computed, 5) +
-                               " ≤ 0，混凝土即可承担：按构造取全部纵筋最小配筋率（" + concrete +
-                               "）",
+                           i18n::TranslateFormat(
+                               "计算 ρ = {1} ≤ 0，混凝土即可承担：按构造取全部纵筋最小配筋率（{2}）",
+                               {Num(computed, 5), concrete}),
                            5});
         }
     }
@@ -143,13 +153,13 @@ bool CCircEccCompDesign::PrepareScan() {
     if (steps) {
         // the values of the code's tables, by grade
         steps->Record({"", "f_{cd}", "", "", fcd, "MPa", "JTG D62-2004 3.1.4",
-                       "混凝土轴心抗压强度设计值，" + concrete});
+                       i18n::TranslateFormat("混凝土轴心抗压强度设计值，{1}", {concrete})});
         steps->Record({"", "f_{sd}", "", "", fsd, "MPa", "JTG D62-2004 3.2.3",
-                       "纵向钢筋抗拉强度设计值，" + steel});
+                       i18n::TranslateFormat("纵向钢筋抗拉强度设计值，{1}", {steel})});
         steps->Record({"", "f′_{sd}", "", "", fsdc, "MPa", "JTG D62-2004 3.2.3",
-                       "纵向钢筋抗压强度设计值，" + steel});
-        steps->Record(
-            {"", "E_s", "", "", Es, "MPa", "JTG D62-2004 3.2.4", "钢筋弹性模量，" + steel});
+                       i18n::TranslateFormat("纵向钢筋抗压强度设计值，{1}", {steel})});
+        steps->Record({"", "E_s", "", "", Es, "MPa", "JTG D62-2004 3.2.4",
+                       i18n::TranslateFormat("钢筋弹性模量，{1}", {steel})});
         steps->Record({"", "e_0", "M_d/N_d", Num(M) + "/" + Num(N), e0, "m", kCircularClause,
                        "轴向力对截面重心的偏心距", 4});
         steps->Record({"", "g", "(r − a_s)/r", "(" + Num(r) + " − " + Num(as) + ")/" + Num(r), g,
@@ -179,13 +189,16 @@ bool CCircEccCompDesign::Found(int step) {
     xi = step * kStep;
     solved = true;
     if (steps) {
+        const std::string xiText = Num(xi, 5);
         steps->Record(
             {"xi", "ξ", "", "", xi, "", kCircularClause,
-             "γ0Nd = A·r²·fcd + C·ρ·r²·f′sd 与 γ0Nd·η·e0 = B·r³·fcd + D·ρ·g·r³·f′sd 联立消去 ρ，"
-             "ξ 自 0.2 至 1.5 按步长 0.00001 试算：在 ξ = " +
-                 Num(xi, 5) + " 处弯矩平衡式的差值首次变号（跨过 C = 0 的间断处不计），取该点",
+             i18n::TranslateFormat(
+                 "γ0Nd = A·r²·fcd + C·ρ·r²·f′sd 与 γ0Nd·η·e0 = B·r³·fcd + D·ρ·g·r³·f′sd 联立消去 ρ，"
+                 "ξ 自 0.2 至 1.5 按步长 0.00001 试算：在 ξ = {1} "
+                 "处弯矩平衡式的差值首次变号（跨过 C = 0 的间断处不计），取该点",
+                 {xiText}),
              5});
-        const std::string at = "ξ = " + Num(xi, 5) + " 时的截面系数";
+        const std::string at = i18n::TranslateFormat("ξ = {1} 时的截面系数", {xiText});
         steps->Record({"", "A", "", "", A, "", kCircularClause, at, 4});
         steps->Record({"", "B", "", "", B, "", kCircularClause, at, 4});
         steps->Record({"", "C", "", "", C, "", kCircularClause, at, 4});
@@ -275,14 +288,17 @@ void CCircEccCompDesign::TakeEffectiveLength(const char* clause) {
     library.CalcEffectiveLength();
     l0 = library.m_l0;
     if (steps) {
-        std::string restraintName = "两端约束";
+        // the restraint by its name in the list, unnamed for a code outside it
+        std::string note(i18n::Translate("构件计算长度，计算长度系数 k 按两端约束（两端约束）取用"));
         for (const codedata::EndRestraint& entry : codedata::kEndRestraints) {
-            if (entry.code == restraint) restraintName = entry.text;
+            if (entry.code == restraint) {
+                note = i18n::TranslateFormat("构件计算长度，计算长度系数 k 按两端约束（{1}）取用",
+                                             {i18n::Translate(entry.text)});
+            }
         }
         // the factor of the restraint, as the product shows it
         const std::string factor = l != 0 ? Num(l0 / l) : "k";
-        steps->Record({"", "l_0", "k·l", factor + " × " + Num(l), l0, "m", clause,
-                       "构件计算长度，计算长度系数 k 按两端约束（" + restraintName + "）取用", 3});
+        steps->Record({"", "l_0", "k·l", factor + " × " + Num(l), l0, "m", clause, note, 3});
     }
 }
 
@@ -306,11 +322,15 @@ void CCircEccCompDesign::CalcEta() {
         steps->Record(
             {"", "ζ_1", "0.2 + 2.7e_0/h_0", "0.2 + 2.7 × " + Num(e0) + "/" + Num(h0), zeta1, "",
              kEtaClause,
-             zeta1Computed > 1 ? "计算值 " + Num(zeta1Computed, 4) + " > 1：取 ζ1 = 1" : "", 4});
+             zeta1Computed > 1 ? i18n::TranslateFormat("计算值 {1} > 1：取 ζ1 = 1", {Num(zeta1Computed, 4)})
+                               : "",
+             4});
         steps->Record(
             {"", "ζ_2", "1.15 − 0.01l_0/h", "1.15 − 0.01 × " + Num(l0) + "/(2 × " + Num(r) + ")",
              zeta2, "", kEtaClause,
-             zeta2Computed > 1 ? "计算值 " + Num(zeta2Computed, 4) + " > 1：取 ζ2 = 1" : "", 4});
+             zeta2Computed > 1 ? i18n::TranslateFormat("计算值 {1} > 1：取 ζ2 = 1", {Num(zeta2Computed, 4)})
+                               : "",
+             4});
     }
     // η = 1 + (1/1400)·(h0/e0)·(l0/h)²·ζ1·ζ2 with h = 2r, h0 = 2r − as;
     // it applies when l0/i > 17.5, i = r/2 for a circle, that is l0/(2r) > 4.375;
@@ -320,10 +340,7 @@ void CCircEccCompDesign::CalcEta() {
     if (steps) {
         steps->Record({"", "l_0/h", "l_0/(2r)", Num(l0) + "/(2 × " + Num(r) + ")", slenderness, "",
                        kEtaClause,
-                       "l0/h = " + Num(slenderness, 3) + (slender ? " > " : " ≤ ") +
-                           "4.375（即 l0/i " + (slender ? ">" : "≤") + " 17.5，i = r/2）：" +
-                           (slender ? "应考虑偏心距增大系数 η" : "不考虑偏心距增大，η = 1"),
-                       3});
+                       CircularSlendernessNote(slenderness, slender), 3});
     }
     if (slender) {
         eta = 1.0 + 0.0007142857142857143 * (h0 / e0) * (slenderness * slenderness) * zeta1 * zeta2;

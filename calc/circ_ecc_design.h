@@ -198,4 +198,8 @@ private:
     void CountBars(bool atLeastMinimumBars);
 };
 
+// The note of the slenderness step of η, both editions: l0/h = l0/(2r)
+// against 4.375 (l0/i against 17.5, i = r/2), and whether η applies.
+std::string CircularSlendernessNote(double slenderness, bool slender);
+
 }  // namespace calc

@@ -11,6 +11,7 @@
 #include "calc/section_capacity.h"
 #include "calc/step_record.h"
 #include "codedata/tables.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -67,13 +68,16 @@ bool CCircEccCompDesign::PrepareSection2018() {
     g = (r - as) / r;
     if (steps) {
         steps->Record({"", "f_{cd}", "", "", fcd, "MPa", "JTG D62-2004 3.1.4",
-                       "混凝土轴心抗压强度设计值，" + concrete});
-        steps->Record({"", "f_{sd}", "", "", fsd, "MPa", "JTG D62-2004 3.2.3",
-                       "纵向钢筋抗拉强度设计值，" + steel + "（圆形截面公式受压钢筋亦取 f_sd）"});
+                       i18n::TranslateFormat("混凝土轴心抗压强度设计值，{1}", {concrete})});
+        steps->Record(
+            {"", "f_{sd}", "", "", fsd, "MPa", "JTG D62-2004 3.2.3",
+             i18n::TranslateFormat("纵向钢筋抗拉强度设计值，{1}（圆形截面公式受压钢筋亦取 f_sd）",
+                                   {steel})});
         steps->Record({"", "e_0", "M_d/N_d", Num(M) + "/" + Num(N), e0, "m", kEtaClause,
                        e0Computed < least
-                           ? "计算值 " + Num(e0Computed, 4) + " m 小于 max(20 mm, 2r/30) = " +
-                                 Num(least, 4) + " m：取 e0 = " + Num(least, 4) + " m"
+                           ? i18n::TranslateFormat(
+                                 "计算值 {1} m 小于 max(20 mm, 2r/30) = {2} m：取 e0 = {2} m",
+                                 {Num(e0Computed, 4), Num(least, 4)})
                            : "轴向力对截面重心的偏心距，不小于 20 mm 和 2r/30 的较大值",
                        4});
         steps->Record({"", "r_s", "r − a_s", Num(r) + " − " + Num(as), rs, "m", kSectionClause,
@@ -107,10 +111,7 @@ void CCircEccCompDesign::CalcEta2018() {
         steps->Record(
             {"", "l_0/h", "l_0/(2r)", Num(l0) + "/(2 × " + Num(r) + ")", slenderness, "",
              kEtaClause,
-             "l0/h = " + Num(slenderness, 3) + (slender ? " > " : " ≤ ") + "4.375（即 l0/i " +
-                 (slender ? ">" : "≤") + " 17.5，i = r/2）：" +
-                 (slender ? "应考虑偏心距增大系数 η" : "不考虑偏心距增大，η = 1"),
-             3});
+             CircularSlendernessNote(slenderness, slender), 3});
     }
     if (!slender) {
         eta = 1.0;
@@ -122,11 +123,15 @@ void CCircEccCompDesign::CalcEta2018() {
         steps->Record(
             {"", "ζ_1", "0.2 + 2.7e_0/h_0", "0.2 + 2.7 × " + Num(e0) + "/" + Num(h0), zeta1, "",
              kEtaClause,
-             zeta1Computed > 1 ? "计算值 " + Num(zeta1Computed, 4) + " > 1：取 ζ1 = 1" : "", 4});
+             zeta1Computed > 1 ? i18n::TranslateFormat("计算值 {1} > 1：取 ζ1 = 1", {Num(zeta1Computed, 4)})
+                               : "",
+             4});
         steps->Record(
             {"", "ζ_2", "1.15 − 0.01l_0/h", "1.15 − 0.01 × " + Num(slenderness), zeta2, "",
              kEtaClause,
-             zeta2Computed > 1 ? "计算值 " + Num(zeta2Computed, 4) + " > 1：取 ζ2 = 1" : "", 4});
+             zeta2Computed > 1 ? i18n::TranslateFormat("计算值 {1} > 1：取 ζ2 = 1", {Num(zeta2Computed, 4)})
+                               : "",
+             4});
         steps->Record({"", "η", "1 + (l_0/h)^2·ζ_1ζ_2/(1300e_0/h_0)",
                        "1 + " + Num(slenderness) + "^2 × " + Num(zeta1) + " × " + Num(zeta2) +
                            "/(1300 × " + Num(e0) + "/" + Num(h0) + ")",
@@ -178,9 +183,10 @@ bool CCircEccCompDesign::SolveAlpha() {
             if (steps) {
                 steps->Record(
                     {"", "α", "", "", alpha, "", kSectionClause,
-                     "混凝土单独承受 γ0Nd 时 α = " + Num(alpha, 5) + "，其抗弯 " +
-                         Num(parts(alpha).concreteM, 1) + " kN·m ≥ γ0Ndηe0 = " + Num(moment, 1) +
-                         " kN·m：计算不需配筋",
+                     i18n::TranslateFormat("混凝土单独承受 γ0Nd 时 α = {1}，其抗弯 {2} kN·m ≥ "
+                                           "γ0Ndηe0 = {3} kN·m：计算不需配筋",
+                                           {Num(alpha, 5), Num(parts(alpha).concreteM, 1),
+                                            Num(moment, 1)}),
                      5});
             }
             return true;
@@ -211,8 +217,9 @@ bool CCircEccCompDesign::SolveAlpha() {
              kSectionClause, "", 2});
         steps->Record(
             {solved ? "alpha" : "", "α", "", "", alpha, "", kSectionClause,
-             "γ0Nd = Nud 与 γ0Ndηe0 = Mud 联立消去 As，余一个 α 的方程；在 α = " + Num(lo, 5) +
-                 " 至 " + Num(hi, 5) + " 之间求根（TOMS 748 区间法）",
+             i18n::TranslateFormat("γ0Nd = Nud 与 γ0Ndηe0 = Mud 联立消去 As，余一个 α 的方程；"
+                                   "在 α = {1} 至 {2} 之间求根（TOMS 748 区间法）",
+                                   {Num(lo, 5), Num(hi, 5)}),
              5});
         steps->Record({"", "α_t", "1.25 − 2α", "1.25 − 2 × " + Num(alpha, 5), alphaT, "",
                        kSectionClause, alpha > 0.625 ? "α > 0.625：取 αt = 0" : "", 5});
@@ -260,12 +267,14 @@ void CCircEccCompDesign::Calculate2018() {
         steps->Record({"", "A_{s,min}", "ρ_{min}·πr^2",
                        Num(ratioMin) + " × π × " + Num(r) + "^2", minimumAs, "m²",
                        "JTG D62-2004 9.1.12",
-                       "全部纵向钢筋最小配筋率 " + Num(ratioMin * 100, 1) + "%（" + concrete + "）",
+                       i18n::TranslateFormat("全部纵向钢筋最小配筋率 {1}%（{2}）",
+                                             {Num(ratioMin * 100, 1), concrete}),
                        5});
         if (minimumReinforcement) {
             steps->Record({"As", "A_s", "", "", As, "m²", "JTG D62-2004 9.1.12",
-                           "计算所需 " + Num(requiredAs, 5) + " m² < 最小配筋面积：按构造配筋，" +
-                               "最小配筋率控制",
+                           i18n::TranslateFormat(
+                               "计算所需 {1} m² < 最小配筋面积：按构造配筋，最小配筋率控制",
+                               {Num(requiredAs, 5)}),
                            5});
             steps->Record({"alpha", "α", "", "", alpha, "", kSectionClause,
                            "按构造配筋的截面承受 γ0Nd 时的 α", 5});

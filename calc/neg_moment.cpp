@@ -1,5 +1,7 @@
 #include "calc/neg_moment.h"
 
+#include "i18n/translate.h"
+
 namespace calc {
 namespace {
 
@@ -31,15 +33,17 @@ void CNegMomentCalc::Calculate() {
     const double floor = 0.9 * moment;
     const bool floored = !(unfloored >= floor);
     if (steps) {
-        const std::string comparison =
-            "M − M′ = " + Num(unfloored, 1) + (floored ? " < " : " ≥ ") + "0.9M = " + Num(floor, 1);
+        // The relation is fixed by the branch, so each branch is one sentence.
         std::string note;
         if (!floored) {
-            note = comparison + "：取 Me = M − M′";
+            note = i18n::TranslateFormat("M − M′ = {1} ≥ 0.9M = {2}：取 Me = M − M′",
+                                         {Num(unfloored, 1), Num(floor, 1)});
         } else if (unfloored == unfloored) {
-            note = comparison + "：折减后弯矩不得小于折减前的0.9倍，取 Me = 0.9M";
+            note = i18n::TranslateFormat(
+                "M − M′ = {1} < 0.9M = {2}：折减后弯矩不得小于折减前的0.9倍，取 Me = 0.9M",
+                {Num(unfloored, 1), Num(floor, 1)});
         } else {
-            note = "分布宽度 a = " + Num(a) + "，M − M′ 无定值：取 Me = 0.9M";
+            note = i18n::TranslateFormat("分布宽度 a = {1}，M − M′ 无定值：取 Me = 0.9M", {Num(a)});
         }
         steps->Record({floored ? "" : "Me", "M_e", "M − M′", Num(moment) + " − " + Num(reduction),
                        unfloored, "kN·m", kClause, floored ? "" : note});

@@ -6,6 +6,7 @@
 #include "calc/bar_count.h"
 #include "calc/code_threshold.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -81,14 +82,17 @@ bool CShearDesign::NeedsOnlyDetailing() {
                                       kCapacityClause));
             steps->Record(FormulaStep("", "γ_0V_d", "γ_0V_d", Substitute("$×$", {gamma0, Vd}),
                                       force, "kN", "JTG D60-2004 4.1.6"));
-            const std::string within = std::string("γ_0V_d = $ kN ") + WithinRelation() +
-                                       " $ kN：可不进行斜截面抗剪承载力计算，仅按构造配置箍筋";
-            const std::string beyond =
-                std::string("γ_0V_d = $ kN ") + BeyondRelation() + " $ kN：需按计算配置腹筋";
-            steps->Record(FormulaStep(
-                "", "V_{min}", "0.50×10^{-3}α_2f_{td}bh_0",
-                Substitute("0.50×10^{-3}×$×$×$×$", {alpha2, ftd, b, h0}), limit, "kN", clause,
-                Substitute(onlyDetailing ? within : beyond, {force, limit})));
+            // The relation sign follows the edition; the sentence follows the branch.
+            const std::string note =
+                onlyDetailing
+                    ? i18n::TranslateFormat(
+                          "γ_0V_d = {1} kN {2} {3} kN：可不进行斜截面抗剪承载力计算，仅按构造配置箍筋",
+                          {Num(force), WithinRelation(), Num(limit)})
+                    : i18n::TranslateFormat("γ_0V_d = {1} kN {2} {3} kN：需按计算配置腹筋",
+                                            {Num(force), BeyondRelation(), Num(limit)});
+            steps->Record(FormulaStep("", "V_{min}", "0.50×10^{-3}α_2f_{td}bh_0",
+                                      Substitute("0.50×10^{-3}×$×$×$×$", {alpha2, ftd, b, h0}),
+                                      limit, "kN", clause, note));
         });
     }
     return onlyDetailing;
@@ -102,14 +106,15 @@ bool CShearDesign::CheckSectionSize() const {
     const bool holds = WithinSectionLimit(gamma0 * Vd, limit);
     if (steps) {
         OffPath([=] {
-            const std::string within =
-                std::string("γ_0V_d = $ kN ") + WithinRelation() + " $ kN：截面尺寸满足抗剪上限";
-            const std::string beyond = std::string("γ_0V_d = $ kN ") + BeyondRelation() +
-                                       " $ kN：截面尺寸不足，应加大截面";
-            steps->Record(FormulaStep(
-                "", "V_{max}", "0.51×10^{-3}√f_{cu,k}bh_0",
-                Substitute("0.51×10^{-3}×√$×$×$", {fcuk, b, h0}), limit, "kN", "JTG D62-2004 5.2.9",
-                Substitute(holds ? within : beyond, {gamma0 * Vd, limit})));
+            const std::string note =
+                holds
+                    ? i18n::TranslateFormat("γ_0V_d = {1} kN {2} {3} kN：截面尺寸满足抗剪上限",
+                                            {Num(gamma0 * Vd), WithinRelation(), Num(limit)})
+                    : i18n::TranslateFormat("γ_0V_d = {1} kN {2} {3} kN：截面尺寸不足，应加大截面",
+                                            {Num(gamma0 * Vd), BeyondRelation(), Num(limit)});
+            steps->Record(FormulaStep("", "V_{max}", "0.51×10^{-3}√f_{cu,k}bh_0",
+                                      Substitute("0.51×10^{-3}×√$×$×$", {fcuk, b, h0}), limit, "kN",
+                                      "JTG D62-2004 5.2.9", note));
         });
     }
     return holds;
@@ -203,10 +208,11 @@ void CShearDesign::CalcBentBars() {
         nb = 0;
         if (steps) {
             OffPath([=] {
-                steps->Record(TableStep(
-                    "nb", "n_b", 0, "", kCapacityClause,
-                    Substitute("V_{sb} = $ kN ≤ 0：混凝土和箍筋承担全部剪力，不需弯起钢筋",
-                               {Vsb})));
+                steps->Record(
+                    TableStep("nb", "n_b", 0, "", kCapacityClause,
+                              i18n::TranslateFormat(
+                                  "V_{sb} = {1} kN ≤ 0：混凝土和箍筋承担全部剪力，不需弯起钢筋",
+                                  {Num(Vsb)})));
             });
         }
         return;
@@ -307,13 +313,14 @@ Check CShearDesign::StirrupRatioCheck(double leastRatio, bool byDetailing) const
     }
     if (steps && !byDetailing) {
         OffPath([=] {
-            steps->Record(FormulaStep("", "ρ_{sv}", "100n_{sv}πd_{sv}^2/4/(s_vb)",
-                                      Substitute("100×$×π×$^2/4/($×$)", {nsv, dsv, sv, b}),
-                                      check.value, "%", kStirrupClause,
-                                      Substitute(check.status == CheckStatus::Ok
-                                                     ? "ρ_{sv} ≥ ρ_{sv,min} = $%：满足"
-                                                     : "ρ_{sv} < ρ_{sv,min} = $%：不满足最小配箍率",
-                                                 {check.limit})));
+            steps->Record(FormulaStep(
+                "", "ρ_{sv}", "100n_{sv}πd_{sv}^2/4/(s_vb)",
+                Substitute("100×$×π×$^2/4/($×$)", {nsv, dsv, sv, b}), check.value, "%",
+                kStirrupClause,
+                check.status == CheckStatus::Ok
+                    ? i18n::TranslateFormat("ρ_{sv} ≥ ρ_{sv,min} = {1}%：满足", {Num(check.limit)})
+                    : i18n::TranslateFormat("ρ_{sv} < ρ_{sv,min} = {1}%：不满足最小配箍率",
+                                            {Num(check.limit)})));
         });
     }
     return check;
@@ -335,9 +342,9 @@ Check CShearDesign::StirrupSpacingCheck() const {
             steps->Record(FormulaStep(
                 "", "s_{v,max}", "min(h/2, 400)", Substitute("min($/2, 400)", {h}), check.limit,
                 "mm", kStirrupClause,
-                Substitute(check.status == CheckStatus::Ok ? "s_v = $ mm ≤ s_{v,max}：满足"
-                                                           : "s_v = $ mm > s_{v,max}：不满足",
-                           {sv})));
+                check.status == CheckStatus::Ok
+                    ? i18n::TranslateFormat("s_v = {1} mm ≤ s_{v,max}：满足", {Num(sv)})
+                    : i18n::TranslateFormat("s_v = {1} mm > s_{v,max}：不满足", {Num(sv)})));
         });
     }
     return check;

@@ -2,6 +2,7 @@
 
 #include "calc/code_threshold.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -13,9 +14,9 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 constexpr double kNegligible = 0.001;
 constexpr const char* kClause = "JTG D62-2004 4.1";
 
-// A length as the notes write it.
+// A length as the notes write it, in m (the unit stands in each note).
 std::string Metres(double value) {
-    return Num(value, 2) + " m";
+    return Num(value, 2);
 }
 
 }  // namespace
@@ -36,20 +37,23 @@ double CSlabWidthCalc::MidSpanWidth(const std::string& key, const std::string& s
         const std::string plusDValue = severalWheels ? " + " + Num(d) : "";
         const std::string formula = "a_1 + 2h + l/3" + plusD;
         const std::string bound = "2l/3" + plusD;
-        steps->Record(NoteStep("",
-                               "d = " + Metres(d) +
-                                   (severalWheels ? " > 0.001 m：按多个车轮计，计入外轮中距 d"
-                                                  : " ≤ 0.001 m：按单个车轮计"),
-                               kClause));
-        steps->Record({floorGoverns ? "" : key, symbol, formula,
-                       Num(a1) + " + 2 × " + Num(h) + " + " + Num(l) + "/3" + plusDValue, width,
-                       "m", kClause,
-                       floorGoverns ? "" : "不小于 " + bound + " = " + Metres(floor) + "：取此值"});
+        steps->Record(NoteStep(
+            "",
+            severalWheels ? i18n::TranslateFormat(
+                                "d = {1} m > 0.001 m：按多个车轮计，计入外轮中距 d", {Metres(d)})
+                          : i18n::TranslateFormat("d = {1} m ≤ 0.001 m：按单个车轮计", {Metres(d)}),
+            kClause));
+        steps->Record(
+            {floorGoverns ? "" : key, symbol, formula,
+             Num(a1) + " + 2 × " + Num(h) + " + " + Num(l) + "/3" + plusDValue, width, "m", kClause,
+             floorGoverns
+                 ? ""
+                 : i18n::TranslateFormat("不小于 {1} = {2} m：取此值", {bound, Metres(floor)})});
         steps->Record({floorGoverns ? key : "", symbol, bound, "2 × " + Num(l) + "/3" + plusDValue,
                        floor, "m", kClause,
-                       floorGoverns
-                           ? formula + " = " + Metres(width) + " < " + bound + "：取下限 " + bound
-                           : "跨中分布宽度的下限"});
+                       floorGoverns ? i18n::TranslateFormat("{1} = {2} m < {3}：取下限 {3}",
+                                                            {formula, Metres(width), bound})
+                                    : "跨中分布宽度的下限"});
     }
     return floorGoverns ? floor : width;
 }
@@ -70,15 +74,18 @@ void CSlabWidthCalc::Calculate() {
         case 2:
             if (x > kNegligible) {
                 if (steps) {
-                    steps->Record(NoteStep(
-                        "",
-                        "x = " + Metres(x) +
-                            " > 0.001 m：车轮靠近板的支承处，分布宽度不大于车轮在跨中时的值",
-                        kClause));
+                    steps->Record(
+                        NoteStep("",
+                                 i18n::TranslateFormat(
+                                     "x = {1} m > 0.001 m：车轮靠近板的支承处，分布宽度不大于车轮在跨中时的值",
+                                     {Metres(x)}),
+                                 kClause));
                 }
                 // Near the support: a = a1 + 2h + t + 2x, but not more than
                 // the width of the same wheel in the middle of the span.
-                const double midSpan = MidSpanWidth("", "a_{跨中}");
+                // The width of the same wheel at mid-span, by a symbol of its own.
+                const std::string midSpanSymbol(i18n::Translate("a_{跨中}"));
+                const double midSpan = MidSpanWidth("", midSpanSymbol);
                 a = (x + h) * 2.0 + a1 + t;
                 const bool midSpanGoverns = midSpan < a;
                 if (steps) {
@@ -88,11 +95,14 @@ void CSlabWidthCalc::Calculate() {
                          Num(a1) + " + 2 × " + Num(h) + " + " + Num(t) + " + 2 × " + Num(x), a, "m",
                          kClause,
                          midSpanGoverns ? ""
-                                        : "不大于跨中分布宽度 " + Metres(midSpan) + "：取此值"});
+                                        : i18n::TranslateFormat("不大于跨中分布宽度 {1} m：取此值",
+                                                                {Metres(midSpan)})});
                     if (midSpanGoverns) {
-                        steps->Record({"a", "a", "a_{跨中}", Num(midSpan), midSpan, "m", kClause,
-                                       "a1 + 2h + t + 2x = " + Metres(a) +
-                                           " > 跨中分布宽度：取跨中分布宽度"});
+                        steps->Record(
+                            {"a", "a", midSpanSymbol, Num(midSpan), midSpan, "m", kClause,
+                             i18n::TranslateFormat(
+                                 "a1 + 2h + t + 2x = {1} m > 跨中分布宽度：取跨中分布宽度",
+                                 {Metres(a)})});
                     }
                 }
                 if (midSpanGoverns) a = midSpan;
@@ -100,8 +110,11 @@ void CSlabWidthCalc::Calculate() {
                 // On the support: a = a1 + 2h + t.
                 a = a1 + 2.0 * h + t;
                 if (steps) {
-                    steps->Record(NoteStep(
-                        "", "x = " + Metres(x) + " ≤ 0.001 m：车轮作用在板的支承处", kClause));
+                    steps->Record(
+                        NoteStep("",
+                                 i18n::TranslateFormat("x = {1} m ≤ 0.001 m：车轮作用在板的支承处",
+                                                       {Metres(x)}),
+                                 kClause));
                     steps->Record({"a", "a", "a_1 + 2h + t",
                                    Num(a1) + " + 2 × " + Num(h) + " + " + Num(t), a, "m", kClause,
                                    ""});
@@ -116,11 +129,13 @@ void CSlabWidthCalc::Calculate() {
             cantileverTooLong = Exceeds(c, kCantileverLimit);
             if (steps) {
                 steps->Record(NoteStep("", "车轮作用在板的悬臂处", kClause));
-                steps->Record({"", "c", "a_1/2 + x + h",
-                               Num(a1) + "/2 + " + Num(x) + " + " + Num(h), c, "m", kClause,
-                               cantileverTooLong
-                                   ? "c = " + Metres(c) + " > 2.5 m：超出本条分布宽度的适用范围"
-                                   : "c = " + Metres(c) + " ≤ 2.5 m：本条适用"});
+                steps->Record(
+                    {"", "c", "a_1/2 + x + h", Num(a1) + "/2 + " + Num(x) + " + " + Num(h), c, "m",
+                     kClause,
+                     cantileverTooLong
+                         ? i18n::TranslateFormat("c = {1} m > 2.5 m：超出本条分布宽度的适用范围",
+                                                 {Metres(c)})
+                         : i18n::TranslateFormat("c = {1} m ≤ 2.5 m：本条适用", {Metres(c)})});
                 steps->Record({"a", "a", "a_1 + 2h + 2c",
                                Num(a1) + " + 2 × " + Num(h) + " + 2 × " + Num(c), a, "m", kClause,
                                ""});

@@ -5,6 +5,7 @@
 #include "calc/code_threshold.h"
 #include "calc/crack_width_2018.h"
 #include "calc/step_record.h"
+#include "i18n/translate.h"
 
 namespace calc {
 namespace {
@@ -29,7 +30,8 @@ void CCircularStress::Calculate() {
             OffPath([=] {
                 steps->Record(
                     TableStep("", "η_s", etaS, "", clause,
-                              Substitute("l_0/(2r) = $ ≤ 14，取 η_s = 1.0", {l0 / (2.0 * r)})));
+                              i18n::TranslateFormat("l_0/(2r) = {1} ≤ 14，取 η_s = 1.0",
+                                                    {Num(l0 / (2.0 * r))})));
             });
         }
     } else if (steps) {
@@ -57,7 +59,7 @@ void CCircularStress::CalcStress2004() {
     if (steps) {
         OffPath([=] {
             steps->Record(TableStep("", "f_{cu,k}", fcuk, "MPa", "JTG D62-2004 3.1.2",
-                                    concrete + "：立方体抗压强度标准值"));
+                                    i18n::TranslateFormat("{1}：立方体抗压强度标准值", {concrete})));
             steps->Record(FormulaStep(
                 "", "σ_{ss}", "[59.42N_s/(πr^2f_{cu,k})×10^{-3}·(2.8η_se_0/r − 1) − 1.65]ρ^{−2/3}",
                 Substitute("[59.42×$/(π×$^2×$)×10^{-3}×(2.8×$×$/$ − 1) − 1.65]×$^{−2/3}",

@@ -35,8 +35,8 @@ Step BarCountStep(const char* key, const char* symbol, const char* areaSymbol,
     Step step = FormulaStep(
         key, symbol, std::string(areaSymbol) + "/(π" + diameterSymbol + "^2/4×10^{-6})",
         Num(area) + "/(π×" + Num(diameter) + "^2/4×10^{-6})", count ? *count : kNoValue, "", "",
-        count ? "计算 " + Num(area / BarArea(diameter), 2) + " 根，取整为 " +
-                    std::to_string(*count) + " 根"
+        count ? i18n::TranslateFormat("计算 {1} 根，取整为 {2} 根",
+                                      {Num(area / BarArea(diameter), 2), std::to_string(*count)})
               : std::string("钢筋根数过多，无法计算"));
     step.decimals = 0;
     return step;
@@ -51,7 +51,9 @@ void CTensionDesign::SetCompBarCount(int count) {
     if (steps) {
         steps->Record(FormulaStep("", "A′_s", "n′πd′^2/4×10^{-6}",
                                   Num(count) + "×π×" + Num(dc) + "^2/4×10^{-6}", Asc, "m²",
-                                  kEccClause, "给定受压钢筋 " + std::to_string(count) + " 根"));
+                                  kEccClause,
+                                  i18n::TranslateFormat("给定受压钢筋 {1} 根",
+                                                        {std::to_string(count)})));
     }
 }
 
@@ -78,7 +80,10 @@ bool CTensionDesign::PrepareSection() {
     if (const std::string problem = InputProblem(); !problem.empty()) {
         hasResult = false;
         AddMessage(problem, true);
-        if (steps) steps->Record(NoteStep("", problem + "：无设计结果", ""));
+        if (steps) {
+            steps->Record(NoteStep(
+                "", i18n::TranslateFormat("{1}：无设计结果", {i18n::Translate(problem)}), ""));
+        }
         Check check;
         check.key = "input";
         check.status = CheckStatus::Fail;
@@ -128,10 +133,12 @@ bool CTensionDesign::PrepareSection() {
         }
         steps->Record(TableStep("", "f_{td}", ftd, "MPa", "JTG D62-2004 3.1.4", concrete));
         if (fsd < tableFsd) {
-            steps->Record(TableStep("", "f_{sd}", fsd, "MPa", "JTG 3362-2018 3.2.3",
-                                    steel + "：表值 " + Num(tableFsd) + " MPa，" +
-                                        (type == kAxialTension ? "轴心受拉" : "小偏心受拉") +
-                                        "构件按表3.2.3-1注1取 " + Num(fsd) + " MPa"));
+            steps->Record(TableStep(
+                "", "f_{sd}", fsd, "MPa", "JTG 3362-2018 3.2.3",
+                i18n::TranslateFormat(
+                    type == kAxialTension ? "{1}：表值 {2} MPa，轴心受拉构件按表3.2.3-1注1取 {3} MPa"
+                                          : "{1}：表值 {2} MPa，小偏心受拉构件按表3.2.3-1注1取 {3} MPa",
+                    {steel, Num(tableFsd), Num(fsd)})));
         } else {
             steps->Record(TableStep("", "f_{sd}", fsd, "MPa", "JTG D62-2004 3.2.3", steel));
         }
@@ -139,13 +146,15 @@ bool CTensionDesign::PrepareSection() {
             steps->Record(TableStep("", "f′_{sd}", fsdc, "MPa", "JTG D62-2004 3.2.3", steel));
             steps->Record(
                 TableStep("", "ξ_b", xib, "", "JTG D62-2004 5.2.1",
-                          concrete + "、" + steel + (xib > 0 ? "" : "：规范未给出此组合的ξb")));
+                          i18n::TranslateFormat(xib > 0 ? "{1}、{2}" : "{1}、{2}：规范未给出此组合的ξb",
+                                                {concrete, steel})));
         }
         Step ratio = FormulaStep("", "ρ_{min}", "0.45f_{td}/f_{sd}",
                                  "0.45×" + Num(ftd) + "/" + Num(fsd), rhoMin, "", kMinClause,
                                  rhoMin == rhoFormula
                                      ? std::string()
-                                     : "计算值 " + Num(rhoFormula, 5) + " < 0.002，取0.002");
+                                     : i18n::TranslateFormat("计算值 {1} < 0.002，取0.002",
+                                                             {Num(rhoFormula, 5)}));
         ratio.decimals = 5;
         steps->Record(ratio);
         if (eccentric) {
@@ -198,8 +207,9 @@ void CTensionDesign::RecordType(const std::string& reason) const {
 }
 
 void CTensionDesign::RecordSmallEccLevers() const {
-    RecordType("小偏心受拉：e0 = " + Num(e0, 4) + " m < h/2 − as = " + Num(h / 2 - as, 4) +
-               " m，轴向力作用在As与A′s之间");
+    RecordType(i18n::TranslateFormat(
+        "小偏心受拉：e0 = {1} m < h/2 − as = {2} m，轴向力作用在As与A′s之间",
+        {Num(e0, 4), Num(h / 2 - as, 4)}));
     steps->Record(FormulaStep("", "e", "h/2 − e_0 − a_s",
                               Num(h) + "/2 − " + Num(e0) + " − " + Num(as), e, "m", kEccClause));
     steps->Record(FormulaStep("", "e′", "h/2 + e_0 − a′_s",
@@ -226,7 +236,8 @@ void CTensionDesign::ApplyDetailingMinimum() {
         if (steps) {
             steps->Record(
                 FormulaStep("A's", "A′_s", "A′_{s,min}", "", Asc, "m²", kMinClause,
-                            "平衡所需 A′s = " + Num(equilibrium) + " m² ≤ 0：受压钢筋按构造配筋"));
+                            i18n::TranslateFormat("平衡所需 A′s = {1} m² ≤ 0：受压钢筋按构造配筋",
+                                                  {Num(equilibrium)})));
         }
     }
     if (!(As > 0)) {
@@ -237,7 +248,9 @@ void CTensionDesign::ApplyDetailingMinimum() {
         if (steps) {
             steps->Record(FormulaStep(
                 "As", "A_s", TensionSteelMinFormula(), TensionSteelMinNumbers(), As, "m²",
-                kMinClause, "平衡所需 As = " + Num(equilibrium) + " m² ≤ 0：受拉钢筋按构造配筋"));
+                kMinClause,
+                i18n::TranslateFormat("平衡所需 As = {1} m² ≤ 0：受拉钢筋按构造配筋",
+                                      {Num(equilibrium)})));
         }
     }
     if (arrangement == kSymmetric && As != Asc) {
@@ -278,16 +291,16 @@ void CTensionDesign::CalcGivenCompSteel() {
     const double typed = Asc;
     DesignCompSteel();
     if (typed < Asc) {
-        char text[96];
-        std::snprintf(text, sizeof text, "受压钢筋不足，需要A's=%.5f m²", Asc);
         char number[48];
         std::snprintf(number, sizeof number, "%.5f", Asc);
         ascShortNotice = i18n::TranslateFormat("受压钢筋不足，需要A's={1} m²", {number});
         AddShownMessage(ascShortNotice, true);
         if (steps) {
-            steps->Record(
-                NoteStep({}, "给定 A′s = " + Num(typed) + " m² < 需要 " + Num(Asc) + " m²：" + text,
-                         kEccClause));
+            steps->Record(NoteStep(
+                {},
+                i18n::TranslateFormat("给定 A′s = {1} m² < 需要 {2} m²：受压钢筋不足，需要A's={3} m²",
+                                      {Num(typed), Num(Asc), number}),
+                kEccClause));
         }
         return;
     }
@@ -392,8 +405,9 @@ void CTensionDesign::CalcLargeEccentricity() {
     x = xib * h0;
     AsMin = TensionSteelMin();
     if (steps) {
-        RecordType("大偏心受拉：e0 = " + Num(e0, 4) + " m ≥ h/2 − as = " + Num(h / 2 - as, 4) +
-                   " m，轴向力作用在As与A′s之外");
+        RecordType(i18n::TranslateFormat(
+            "大偏心受拉：e0 = {1} m ≥ h/2 − as = {2} m，轴向力作用在As与A′s之外",
+            {Num(e0, 4), Num(h / 2 - as, 4)}));
         steps->Record(FormulaStep("", "e", "e_0 − h/2 + a_s",
                                   Num(e0) + " − " + Num(h) + "/2 + " + Num(as), e, "m",
                                   kEccClause));
@@ -408,7 +422,8 @@ void CTensionDesign::CalcLargeEccentricity() {
         if (steps) {
             steps->Record(
                 FormulaStep("A's", "A′_s", "A′_{s,min}", "", AscMin, "m²", kMinClause,
-                            "A′s = " + Num(Asc) + " m² < A′s,min：取A′s,min，由对As取矩重求x"));
+                            i18n::TranslateFormat(
+                                "A′s = {1} m² < A′s,min：取A′s,min，由对As取矩重求x", {Num(Asc)})));
         }
         Asc = AscMin;
         ascAtMinimum = true;
@@ -467,8 +482,9 @@ double CTensionDesign::LargeEccTensionSteel(double compSteel, const char* key) c
             steps->Record(FormulaStep("", "e′", "h/2 + e_0 − a′_s",
                                       Num(h) + "/2 + " + Num(e0) + " − " + Num(asc), ec, "m",
                                       kEccClause,
-                                      "x = " + Num(x, 4) + " m < 2a′s = " + Num(2 * asc, 4) +
-                                          " m：受压钢筋达不到设计强度，对A′s取矩"));
+                                      i18n::TranslateFormat(
+                                          "x = {1} m < 2a′s = {2} m：受压钢筋达不到设计强度，对A′s取矩",
+                                          {Num(x, 4), Num(2 * asc, 4)})));
             steps->Record(FormulaStep(key, "A_s", "γ_0N_de′/(f_{sd}(h_0 − a′_s)×10^3)",
                                       Num(gamma0) + "×" + Num(Nd) + "×" + Num(ec) + "/(" +
                                           Num(fsd) + "×" + Diff(h0, asc) + "×10^3)",

@@ -12,6 +12,8 @@
 #include "res/axial_description.h"
 #include "res/axial_template.h"
 
+#include "i18n/translate.h"
+
 namespace dialogs {
 
 using namespace res::axial;
@@ -206,7 +208,8 @@ void CAxialCompDlg::ComputeAll() {
         steps->Record(SafetyClassStep(m_safetyClass, a.gamma0));
         steps->Record(calc::TableStep("", "f_{cd}", a.fcd, "MPa", "JTG D62-2004 3.1.4", concrete));
         steps->Record(calc::TableStep("", "f′_{sd}", a.fsdc, "MPa", "JTG D62-2004 3.2.3",
-                                      m_longSteel.SelectedKey() + " 纵向钢筋"));
+                                      i18n::TranslateFormat("{1} 纵向钢筋",
+                                                            {m_longSteel.SelectedKey()})));
     }
     a.Calculate();
 }

@@ -46,8 +46,11 @@ public:
     void Record(calc::Step step) override {
         if (step.key == "rho" || step.key == "As" || step.key == "n") {
             step.key.clear();
-            step.note = step.note.empty() ? "设计所需，下文按输入值复核"
-                                          : step.note + "；设计所需，下文按输入值复核";
+            // the note in the report's language, as the report would show it
+            step.note = step.note.empty()
+                            ? "设计所需，下文按输入值复核"
+                            : i18n::TranslateFormat("{1}；设计所需，下文按输入值复核",
+                                                    {i18n::Translate(step.note)});
         }
         sink_.Record(std::move(step));
     }
@@ -209,11 +212,14 @@ void CCircEccCompDlg::ComputeAll() {
     const double gamma0 = m_lib.GetGamma0(m_safetyClassList.SelectedKey());
     if (gamma0 > 0) m_design.gamma0 = gamma0;
     if (calc::StepSink* steps = Steps()) {
-        const std::string safetyClass = GetDlgItemText(IDC_SAFETY_CLASS);
+        // the class as shown, in the language of the steps where it is an entry
+        const std::string safetyClass(i18n::Translate(GetDlgItemText(IDC_SAFETY_CLASS)));
         steps->Record(
             {"", "γ_0", "", "", m_design.gamma0, "", "JTG D60-2004 4.1.6",
-             gamma0 > 0 ? "结构重要性系数，按安全等级：" + safetyClass
-                        : "结构重要性系数：“" + safetyClass + "”不是所列安全等级，沿用上次的值"});
+             gamma0 > 0
+                 ? i18n::TranslateFormat("结构重要性系数，按安全等级：{1}", {safetyClass})
+                 : i18n::TranslateFormat("结构重要性系数：“{1}”不是所列安全等级，沿用上次的值",
+                                         {safetyClass})});
     }
     if (auto code = EndRestraintCode(m_restraintList.SelectedKey())) m_design.restraint = *code;
     if (auto grade = ListEntry(m_concreteList, GetDlgItemText(IDC_CONCRETE))) {
@@ -565,8 +571,9 @@ std::optional<InteractionDiagram> CCircEccCompDlg::Diagram() const {
     std::snprintf(area, sizeof area, "As = %.5f m²", m_design.As);
     diagram.steelNote = area;
     if (m_design.n) {
-        diagram.steelNote += "（" + std::to_string(*m_design.n) + "Φ" +
-                             forms::Format("%d", static_cast<int>(m_design.d)) + "，沿圆周均布）";
+        const std::string bars = std::to_string(*m_design.n) + "Φ" +
+                                 forms::Format("%d", static_cast<int>(m_design.d));
+        diagram.steelNote = i18n::TranslateFormat("{1}（{2}，沿圆周均布）", {area, bars});
     }
     return diagram;
 }

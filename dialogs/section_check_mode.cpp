@@ -18,12 +18,10 @@ std::string SteelText(const char* symbol, double area, const std::optional<int>&
                       double diameter) {
     char text[96];
     std::snprintf(text, sizeof text, "%s = %.5f m²", symbol, area);
-    std::string note = text;
-    if (bars) {
-        note += "（" + std::to_string(*bars) + "Φ" + forms::Format("%d", static_cast<int>(diameter)) +
-                "）";
-    }
-    return note;
+    if (!bars) return text;
+    return i18n::TranslateFormat(
+        "{1}（{2}）",
+        {text, std::to_string(*bars) + "Φ" + forms::Format("%d", static_cast<int>(diameter))});
 }
 
 calc::Check MessageCheck(const char* key, const std::string& message, calc::CheckStatus status) {

@@ -211,18 +211,20 @@ void CShearDlg::RecordTableValues(const std::string& stirrupSteel, const std::st
     // the least grades).
     steps->Record(calc::TableStep("", "f_{cu,k}", s.fcuk, "MPa",
                                   edition2018 ? "JTG 3362-2018 3.1.1" : "JTG D62-2004 3.1.2",
-                                  concrete + "：立方体抗压强度标准值"));
+                                  i18n::TranslateFormat("{1}：立方体抗压强度标准值", {concrete})));
     steps->Record(calc::TableStep("", "f_{td}", s.ftd, "MPa", "JTG D62-2004 3.1.4", concrete));
     // Stirrups take f_sd up to the cap of the edition (2018: 330 MPa, note 1
     // of table 3.2.3-1).
     const double fsdOfSteel = m_lib.GetRebarFsd(stirrupSteel);
     steps->Record(calc::TableStep(
         "", "f_{sv}", s.fsv, "MPa", "JTG D62-2004 3.2.3",
-        s.fsv < fsdOfSteel ? calc::Substitute(stirrupSteel + " 箍筋：f_{sd} = $ MPa > $ MPa，取 $ MPa",
-                                              {fsdOfSteel, s.fsv, s.fsv})
-                           : stirrupSteel + " 箍筋"));
-    steps->Record(calc::TableStep("", "f_{sd}", s.fsd, "MPa", "JTG D62-2004 3.2.3",
-                                  m_mainSteel.SelectedKey() + " 弯起钢筋"));
+        s.fsv < fsdOfSteel
+            ? i18n::TranslateFormat("{1} 箍筋：f_{sd} = {2} MPa > {3} MPa，取 {3} MPa",
+                                    {stirrupSteel, calc::Num(fsdOfSteel), calc::Num(s.fsv)})
+            : i18n::TranslateFormat("{1} 箍筋", {stirrupSteel})));
+    steps->Record(
+        calc::TableStep("", "f_{sd}", s.fsd, "MPa", "JTG D62-2004 3.2.3",
+                        i18n::TranslateFormat("{1} 弯起钢筋", {m_mainSteel.SelectedKey()})));
     steps->Record(calc::TableStep("", "α_1", s.alpha1, "", factorClause,
                                   m_atSupport ? "连续梁和悬臂梁近中间支点（异号弯矩）取 0.9"
                                               : "简支梁和连续梁近边支点取 1.0"));
@@ -274,8 +276,9 @@ bool CShearDlg::ComputeAll(int mode) {
             if (calc::StepSink* steps = Steps()) {
                 steps->Record(calc::NoteStep(
                     "",
-                    calc::Substitute("ξ_s = $% < 60%：混凝土和箍筋承担的剪力不得少于60%，不计算",
-                                     {s.xis}),
+                    i18n::TranslateFormat(
+                        "ξ_s = {1}% < 60%：混凝土和箍筋承担的剪力不得少于60%，不计算",
+                        {calc::Num(s.xis)}),
                     share.clause));
             }
             ReportCheck(WithText(share, kMsgShareTooLow), true);
@@ -298,7 +301,8 @@ bool CShearDlg::ComputeAll(int mode) {
             if (GetEdition() == codedata::Edition::jtg2004) {
                 s.CalcDetailingSpacing(plainStirrups ? 1 : 2);
             } else {
-                s.CalcDetailingSpacing(leastRatio, stirrupName + " 箍筋");
+                s.CalcDetailingSpacing(leastRatio,
+                                       i18n::TranslateFormat("{1} 箍筋", {stirrupName}));
             }
             m_spacing = Shown("sv", s.sv);
         }
@@ -348,7 +352,9 @@ bool CShearDlg::ComputeAll(int mode) {
             // The spacing is too wide for the code's minimum share.
             if (calc::StepSink* steps = Steps()) {
                 steps->Record(calc::NoteStep(
-                    "", calc::Substitute("ξ_s = $% < 60%：箍筋间距过大，不计算弯起钢筋", {s.xis}),
+                    "",
+                    i18n::TranslateFormat("ξ_s = {1}% < 60%：箍筋间距过大，不计算弯起钢筋",
+                                          {calc::Num(s.xis)}),
                     share.clause));
             }
             ReportCheck(WithText(share, kMsgShareTooLow), true);

@@ -290,7 +290,7 @@ void CRectTensionDlg::Calculate() {
         gamma0.symbol = "γ_0";
         gamma0.value = m_design.gamma0;
         gamma0.clause = "JTG D60-2004 4.1.6";
-        gamma0.note = "结构重要性系数，按" + m_safetyClassList.SelectedText();
+        gamma0.note = i18n::TranslateFormat("结构重要性系数，按{1}", {SafetyClassInStepLanguage()});
         steps->Record(gamma0);
     }
     // end restraint by its text; another text keeps the code
@@ -319,6 +319,17 @@ void CRectTensionDlg::Calculate() {
     m_design.givenAsc = CTensionDesign::kAscDesigned;
     if (m_design.hasResult) CheckCrack(m_design.As);
     CheckCombinations();
+}
+
+std::string CRectTensionDlg::SafetyClassInStepLanguage() const {
+    // The entry's text as the edition's table writes it, in the language the
+    // steps are recorded in (a report may be in another language than the
+    // dialog); the text shown where the table has no such key.
+    const std::string key = m_safetyClassList.SelectedKey();
+    for (const codedata::SafetyClass& safetyClass : codedata::TablesOf(GetEdition()).safetyClasses) {
+        if (key == safetyClass.key) return std::string(i18n::Translate(safetyClass.text));
+    }
+    return m_safetyClassList.SelectedText();
 }
 
 void CRectTensionDlg::CalculateCheck() {
@@ -582,9 +593,12 @@ std::optional<InteractionDiagram> CRectTensionDlg::Diagram() const {
     }
     const bool designedAxial = !IsCheckMode() && m_design.kind == CTensionDesign::kAxial;
     diagram.steelNote =
-        designedAxial ? SteelText("As", m_design.As, m_design.nt, m_design.dt) + "（两侧各半）"
-                      : SteelText("As", steel.As, m_design.nt, m_design.dt) + "，" +
-                            SteelText("A′s", steel.AsPrime, m_design.nc, m_design.dc);
+        designedAxial
+            ? i18n::TranslateFormat("{1}（两侧各半）",
+                                    {SteelText("As", m_design.As, m_design.nt, m_design.dt)})
+            : i18n::TranslateFormat("{1}，{2}",
+                                    {SteelText("As", steel.As, m_design.nt, m_design.dt),
+                                     SteelText("A′s", steel.AsPrime, m_design.nc, m_design.dc)});
     return diagram;
 }
 

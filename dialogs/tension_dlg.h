@@ -97,6 +97,8 @@ private:
     void ComputeAll(std::optional<int> givenCompBars = std::nullopt);
     // The calculation of ComputeAll without its reports.
     void Calculate();
+    // The safety class chosen, named for the γ0 step of the report.
+    std::string SafetyClassInStepLanguage() const;
     // The crack check under the short-term combination, by member kind,
     // with the tension steel As of the section shown.
     void CheckCrack(double As);

@@ -46,6 +46,13 @@ std::string CaptionText(ControlKind kind, const std::string& text) {
     return ShowsCaption(kind) ? std::string(i18n::Translate(text)) : text;
 }
 
+// The template's own caption, in its context where it has one.
+std::string CaptionText(const ControlTemplate& control) {
+    return ShowsCaption(control.kind)
+               ? std::string(i18n::TranslateIn(control.captionContext, control.text))
+               : control.text;
+}
+
 }  // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, DialogHost* host,
@@ -68,7 +75,7 @@ void CDialog::Create() {
     for (const ControlTemplate& control : template_->controls) {
         ControlState state;
         state.control = &control;
-        state.text = CaptionText(control.kind, control.text);
+        state.text = CaptionText(control);
         state.enabled = (control.style & kDisabled) == 0;
         state.visible = (control.style & kHidden) == 0;
         controls_.push_back(std::move(state));

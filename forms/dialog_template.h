@@ -63,44 +63,54 @@ struct ControlTemplate {
     Rect rect;         // dialog units
     Style style = kNoStyle;
     std::string key;   // short name for the command line ("M", "concrete"), may be empty
+    // The message context of the caption (i18n::TranslateIn), where the same
+    // Chinese caption means another thing elsewhere; empty for most.
+    std::string captionContext;
 };
 
 // Builders that keep the templates of res/ short and readable.
 inline ControlTemplate Label(const std::string& text, Rect rect, Style style = kNoStyle,
                              int id = IDC_STATIC) {
-    return {id, ControlKind::Label, text, rect, style, {}};
+    return {id, ControlKind::Label, text, rect, style, {}, {}};
 }
 inline ControlTemplate Edit(int id, Rect rect, Style style = kNoStyle, const std::string& key = {}) {
-    return {id, ControlKind::Edit, {}, rect, style, key};
+    return {id, ControlKind::Edit, {}, rect, style, key, {}};
 }
 inline ControlTemplate Combo(int id, Rect rect, Style style = kNoStyle,
                              const std::string& key = {}) {
-    return {id, ControlKind::Combo, {}, rect, style, key};
+    return {id, ControlKind::Combo, {}, rect, style, key, {}};
 }
 inline ControlTemplate Radio(int id, const std::string& text, Rect rect, Style style = kNoStyle,
                              const std::string& key = {}) {
-    return {id, ControlKind::Radio, text, rect, style, key};
+    return {id, ControlKind::Radio, text, rect, style, key, {}};
 }
 inline ControlTemplate Check(int id, const std::string& text, Rect rect, Style style = kNoStyle,
                              const std::string& key = {}) {
-    return {id, ControlKind::Check, text, rect, style, key};
+    return {id, ControlKind::Check, text, rect, style, key, {}};
 }
 inline ControlTemplate Button(int id, const std::string& text, Rect rect, Style style = kNoStyle,
                               const std::string& key = {}) {
-    return {id, ControlKind::Button, text, rect, style, key};
+    return {id, ControlKind::Button, text, rect, style, key, {}};
 }
 inline ControlTemplate GroupBox(const std::string& text, Rect rect, int id = IDC_STATIC) {
-    return {id, ControlKind::GroupBox, text, rect, kNoStyle, {}};
+    return {id, ControlKind::GroupBox, text, rect, kNoStyle, {}, {}};
 }
 // text: the id of the image (res/images.h) as decimal text.
 inline ControlTemplate Picture(int id, int imageId, Rect rect, const std::string& key = {}) {
-    return {id, ControlKind::Picture, std::to_string(imageId), rect, kNoStyle, key};
+    return {id, ControlKind::Picture, std::to_string(imageId), rect, kNoStyle, key, {}};
 }
 
 // A control drawn by the view (the ρ chart); className picks the widget that
 // the wx view registers for it (shell/custom_controls.cpp).
 inline ControlTemplate Custom(int id, const std::string& className, Rect rect) {
-    return {id, ControlKind::Custom, className, rect, kNoStyle, {}};
+    return {id, ControlKind::Custom, className, rect, kNoStyle, {}, {}};
+}
+
+// control with its caption read in a message context: InContext("closes
+// the window", Button(IDC_EXIT, "退出", rect)).
+inline ControlTemplate InContext(const std::string& context, ControlTemplate control) {
+    control.captionContext = context;
+    return control;
 }
 
 struct DialogTemplate {

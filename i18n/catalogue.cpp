@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::size_t kHeaderBytes = 28;  // magic, revision, N, O, T, S, H
+// Ends the context of a message in its key (msgfmt writes msgctxt so).
+constexpr char kContextEnd = '\x04';
 
 class MoReader {
 public:
@@ -110,6 +112,18 @@ std::variant<Catalogue, std::string> Catalogue::Load(const std::filesystem::path
 const std::string* Catalogue::Find(std::string_view msgid) const {
     const auto it = messages_.find(msgid);
     return it == messages_.end() ? nullptr : &it->second;
+}
+
+const std::string* Catalogue::Find(std::string_view context, std::string_view msgid) const {
+    return context.empty() ? Find(msgid) : Find(KeyOf(context, msgid));
+}
+
+std::string Catalogue::KeyOf(std::string_view context, std::string_view msgid) {
+    if (context.empty()) return std::string(msgid);
+    std::string key;
+    key.reserve(context.size() + 1 + msgid.size());
+    key.append(context).append(1, kContextEnd).append(msgid);
+    return key;
 }
 
 void Catalogue::Add(std::string msgid, std::string translation) {

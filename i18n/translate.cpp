@@ -58,10 +58,15 @@ const Catalogue* CatalogueOf(Language language) {
 }
 
 std::string_view Translate(std::string_view msgid) {
-    if (recorder != nullptr) recorder->Record(msgid);
+    return TranslateIn({}, msgid);
+}
+
+std::string_view TranslateIn(std::string_view context, std::string_view msgid) {
+    if (recorder != nullptr) recorder->Record(context, msgid);
     if (current == Language::Chinese) return msgid;
     const Catalogue* catalogue = CatalogueOf(current);
-    const std::string* translation = catalogue != nullptr ? catalogue->Find(msgid) : nullptr;
+    const std::string* translation =
+        catalogue != nullptr ? catalogue->Find(context, msgid) : nullptr;
     return translation != nullptr ? std::string_view(*translation) : msgid;
 }
 
@@ -107,11 +112,16 @@ MsgidRecorder::MsgidRecorder() {
 
 MsgidRecorder::~MsgidRecorder() { recorder = nullptr; }
 
-void MsgidRecorder::Record(std::string_view msgid) {
-    const auto at = std::lower_bound(sorted_.begin(), sorted_.end(), msgid);
-    if (at != sorted_.end() && *at == msgid) return;
-    sorted_.insert(at, std::string(msgid));
-    entries_.push_back(Entry{std::string(msgid), place_});
+void MsgidRecorder::Record(std::string_view context, std::string_view msgid) {
+    // Most texts have no context: their key is the id itself, looked up
+    // without a copy.
+    const std::string keyWithContext =
+        context.empty() ? std::string() : Catalogue::KeyOf(context, msgid);
+    const std::string_view key = context.empty() ? msgid : std::string_view(keyWithContext);
+    const auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key);
+    if (at != sorted_.end() && *at == key) return;
+    sorted_.insert(at, std::string(key));
+    entries_.push_back(Entry{std::string(context), std::string(msgid), place_});
 }
 
 }  // namespace i18n

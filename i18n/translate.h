@@ -16,8 +16,8 @@
 // orders the sentence as it needs: TranslateFormat("{1} 大于 {2}", {a, b}).
 // Never translate pieces and join them in code.
 //
-// xgettext finds the literal texts by the keywords Translate and
-// TranslateFormat (README, "Translations"); the texts of the dialog templates, lists
+// xgettext finds the literal texts by the keywords Translate, TranslateIn
+// and TranslateFormat (README, "Translations"); the texts of the dialog templates, lists
 // and descriptions, which are data, are found by walking the calculators
 // (tests/texts/).
 
@@ -47,6 +47,12 @@ const Catalogue* CatalogueOf(Language language);
 // copy; otherwise its translation, or msgid where the catalogue has none.
 // The view lives as long as msgid does (or the program, for a translation).
 std::string_view Translate(std::string_view msgid);
+// The same for a text whose meaning hangs on where it is shown, where the one
+// Chinese text needs two English ones ("退出" the program, a window's "退出"
+// button): the translation of msgid in context (gettext's msgctxt; a plain
+// English word, never shown), or msgid where the catalogue has none, as
+// gettext's pgettext. Most texts need no context; an empty one is none.
+std::string_view TranslateIn(std::string_view context, std::string_view msgid);
 
 // pattern with each placeholder {N} (N from 1) replaced by the N-th argument;
 // a brace that opens no placeholder of an argument given stays as it is.
@@ -75,13 +81,14 @@ private:
     bool holds_;
 };
 
-// Every message id that Translate is asked for while a recorder lives, each
-// once, in the order first asked, with the place named when it was first
-// asked: how a walk through the interface lists the texts to translate. One
-// recorder at a time.
+// Every message id that Translate (or TranslateIn, with its context) is
+// asked for while a recorder lives, each (context, id) once, in the order
+// first asked, with the place named when it was first asked: how a walk
+// through the interface lists the texts to translate. One recorder at a time.
 class MsgidRecorder {
 public:
     struct Entry {
+        std::string context;  // empty: none
         std::string msgid;
         std::string place;
     };
@@ -92,13 +99,15 @@ public:
 
     // Where the texts asked from now on are shown ("flexural: 1092").
     void SetPlace(std::string place) { place_ = std::move(place); }
-    void Record(std::string_view msgid);
+    void Record(std::string_view context, std::string_view msgid);
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
     std::string place_;
     std::vector<Entry> entries_;
-    std::vector<std::string> sorted_;  // the ids recorded, for a quick "seen already"
+    // The ids recorded, by their catalogue keys (Catalogue::KeyOf), for a
+    // quick "seen already".
+    std::vector<std::string> sorted_;
 };
 
 }  // namespace i18n

@@ -2,7 +2,9 @@
 # tests/texts): the ids of the dialogs' data that tavrin-msgids lists, then
 # those that xgettext finds in the code as the first argument of Translate
 # or TranslateFormat (and of TextToTranslate, which marks a text of a table
-# that is translated where it is shown), merged into each catalogue by msgmerge.
+# that is translated where it is shown), and as the context and id of
+# TranslateIn and TextToTranslateIn (msgctxt), merged into each catalogue by
+# msgmerge.
 # Arguments: MSGIDS XGETTEXT MSGCAT MSGMERGE SOURCE_DIR WORK_DIR.
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${MSGIDS} ${WORK_DIR}/dialogs.pot COMMAND_ERROR_IS_FATAL ANY)
@@ -17,8 +19,10 @@ list(SORT sources)
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --force-po --no-wrap
     --keyword= --keyword=Translate --keyword=TranslateFormat:1 --keyword=TextToTranslate
+    --keyword=TranslateIn:1c,2 --keyword=TextToTranslateIn:1c,2
     --flag=Translate:1:no-c-format --flag=TranslateFormat:1:no-c-format
-    --flag=TextToTranslate:1:no-c-format
+    --flag=TextToTranslate:1:no-c-format --flag=TranslateIn:2:no-c-format
+    --flag=TextToTranslateIn:2:no-c-format
     --output=${WORK_DIR}/code.pot ${sources}
   WORKING_DIRECTORY ${SOURCE_DIR}
   COMMAND_ERROR_IS_FATAL ANY)

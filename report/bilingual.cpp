@@ -20,6 +20,15 @@ void JoinTexts(std::vector<std::string>& chinese, const std::vector<std::string>
     for (size_t i = 0; i < chinese.size(); ++i) chinese[i] = BothTexts(chinese[i], english[i]);
 }
 
+// A Chinese ideograph (U+4000–U+9FFF: a UTF-8 sequence led by 0xE4…0xE9),
+// not merely Chinese punctuation such as "（）".
+bool HoldsChineseWords(const std::string& text) {
+    for (unsigned char byte : text) {
+        if (byte >= 0xE4 && byte <= 0xE9) return true;
+    }
+    return false;
+}
+
 bool SameKinds(const std::vector<Block>& a, const std::vector<Block>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -80,8 +89,16 @@ Document BilingualDocument(Document chinese, const Document& english) {
             both.blocks.push_back(std::move(*figure));
         } else {
             // A formula: symbols and numbers, once; a note beside a value
-            // from a table ("（C30）") reads alike in both.
+            // from a table ("（C30）") reads alike in both. One whose note
+            // or symbol holds Chinese words ("γ_0 = 1（二级（大桥、中桥…））")
+            // has its English beneath, as a paragraph has.
+            const Formula& formula = std::get<Formula>(block);
+            const Formula& translated = std::get<Formula>(other);
+            const bool words = HoldsChineseWords(formula.symbol) || HoldsChineseWords(formula.result);
+            const bool differs =
+                translated.symbol != formula.symbol || translated.result != formula.result;
             both.blocks.push_back(std::move(block));
+            if (words && differs) both.blocks.push_back(translated);
         }
     }
     return both;

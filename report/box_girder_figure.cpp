@@ -36,10 +36,11 @@ void Legend(SvgCanvas& canvas, double centre, const std::vector<std::string>& li
     }
 }
 
-std::string ScaleText(int along, int across, const char* alongName, const char* acrossName) {
-    if (along == across) return "比例 1:" + std::to_string(along);
-    return std::string("比例：") + alongName + " 1:" + std::to_string(along) + "，" + acrossName + " 1:" +
-           std::to_string(across);
+// The scale of the plan: one, or one along the span and one across it.
+std::string ScaleText(int along, int across) {
+    if (along == across) return i18n::TranslateFormat("比例 1:{1}", {std::to_string(along)});
+    return i18n::TranslateFormat("比例：纵向 1:{1}，宽度 1:{2}",
+                                 {std::to_string(along), std::to_string(across)});
 }
 
 // --- the box girder -----------------------------------------------------------
@@ -114,7 +115,8 @@ std::optional<Figure> BoxFlangeFigure(const BoxFlangeWidths& w, const std::strin
     canvas.Polygon(effective, kEffective, kThin);
     canvas.Line({X(from), 0}, {X(to), 0}, kGuide);
     canvas.Line({X(from), web}, {X(to), web}, {"#000000", 0.5, nullptr});
-    canvas.Text({X(from) + 1.5, web + 3.6}, "腹板", kDimensionTextSize, TextAnchor::Start);
+    canvas.Text({X(from) + 1.5, web + 3.6}, std::string(i18n::Translate("腹板")),
+                kDimensionTextSize, TextAnchor::Start);
     // The ends of the transitions.
     for (size_t i = 1; i + 1 < points.size(); ++i) canvas.Line({X(points[i].x), 0}, {X(points[i].x), web}, kGuide);
 
@@ -176,8 +178,9 @@ std::optional<Figure> BoxFlangeFigure(const BoxFlangeWidths& w, const std::strin
     }
     if (!cantilever) HorizontalDimension(canvas, X(0), X(l), spanY, regionsY, regionsY, Metres("l", l));
 
-    const std::string rho = "ρf=" + calc::Num(w.rhoF, 3) + "，ρs=" + calc::Num(w.rhoS, 3) + "\u3000\u3000尺寸单位：m";
-    Legend(canvas, (X(from) + X(to)) / 2, {rho, ScaleText(along, across, "纵向", "宽度")});
+    const std::string rho = i18n::TranslateFormat("ρf={1}，ρs={2}\u3000\u3000尺寸单位：m",
+                                                  {calc::Num(w.rhoF, 3), calc::Num(w.rhoS, 3)});
+    Legend(canvas, (X(from) + X(to)) / 2, {rho, ScaleText(along, across)});
     return Figure{canvas.Svg(), canvas.WidthMm(), canvas.HeightMm(), caption};
 }
 

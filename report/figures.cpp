@@ -257,12 +257,15 @@ std::optional<Figure> CircEccFigure(const FigureInputs& in) {
         const std::string designation = Designation(bars->count, bars->diameter);
         const std::vector<BarCentre> centres = BarRing(bars->count, ring);
         if (centres.empty() || *as < bars->diameter / 2 || Overlap(centres, bars->diameter)) {
-            notes.push_back("纵向钢筋 " + designation + " 在半径 " + MillimetreText(ring) + " mm 的圆周上排不下，图中未画");
+            notes.push_back(i18n::TranslateFormat("纵向钢筋 {1} 在半径 {2} mm 的圆周上排不下，图中未画",
+                                                  {designation, MillimetreText(ring)}));
         } else {
             for (const BarCentre& c : centres) drawing.bars.push_back({c.x, c.y, bars->diameter});
-            if (bars->fromArea) notes.push_back("As 按钢筋面积折算为 " + designation + " 示意");
+            if (bars->fromArea)
+                notes.push_back(i18n::TranslateFormat("{1} 按钢筋面积折算为 {2} 示意", {"As", designation}));
         }
-        drawing.legend.push_back("纵向钢筋：" + designation + "，沿半径 " + MillimetreText(ring) + " mm 的圆周均匀布置");
+        drawing.legend.push_back(i18n::TranslateFormat("纵向钢筋：{1}，沿半径 {2} mm 的圆周均匀布置",
+                                                       {designation, MillimetreText(ring)}));
     }
     return DrawSection(drawing, Captioned(drawing.bars.empty() ? "截面尺寸图" : "截面配筋图", notes));
 }
@@ -286,7 +289,8 @@ std::optional<Figure> AxialFigure(const FigureInputs& in) {
         drawing.outline.h = *h;
         if (Positive(d) && count && *count > 0) {
             centres = PerimeterBars(*count, *b, *h, ColumnCover(*d) + *d / 2);
-            notes.push_back("纵筋沿周边均匀布置，净保护层按 " + MillimetreText(ColumnCover(*d)) + " mm 示意");
+            notes.push_back(i18n::TranslateFormat("纵筋沿周边均匀布置，净保护层按 {1} mm 示意",
+                                                  {MillimetreText(ColumnCover(*d))}));
         }
     } else if (in.Checked("circle")) {
         // The box of b holds the radius of a circular section.
@@ -299,21 +303,25 @@ std::optional<Figure> AxialFigure(const FigureInputs& in) {
         if (Positive(d) && count && *count > 0) {
             const double ring = *r - *c - *ds - *d / 2;
             if (ring > 0) centres = BarRing(*count, ring);
-            notes.push_back("纵筋紧贴螺旋筋内侧示意");
+            notes.push_back(std::string(i18n::Translate("纵筋紧贴螺旋筋内侧示意")));
         }
     } else {
         return std::nullopt;  // a section given by its area alone has no shape to draw
     }
     if (Positive(d) && count && *count > 0) {
         const std::string designation = Designation(*count, *d);
-        std::string legend = "纵向钢筋：" + designation;
+        std::string legend = i18n::TranslateFormat("纵向钢筋：{1}", {designation});
         if (drawing.outline.shape == SectionShape::Circle) {
-            legend += "，螺旋筋 Φ" + MillimetreText(*in.ListNumber("ds"));
-            if (const auto s = in.Millimetres("s"); Positive(s)) legend += "@" + MillimetreText(*s);
+            const std::string spiral = MillimetreText(*in.ListNumber("ds"));
+            const auto s = in.Millimetres("s");
+            legend = Positive(s) ? i18n::TranslateFormat("纵向钢筋：{1}，螺旋筋 Φ{2}@{3}",
+                                                         {designation, spiral, MillimetreText(*s)})
+                                 : i18n::TranslateFormat("纵向钢筋：{1}，螺旋筋 Φ{2}", {designation, spiral});
         }
         drawing.legend.push_back(legend);
         if (centres.empty() || Overlap(centres, *d)) {
-            notes = {"纵向钢筋 " + designation + " 在截面内排不下，图中未画"};
+            notes = {i18n::TranslateFormat("{1} {2} 在截面内排不下，图中未画",
+                                           {i18n::Translate("纵向钢筋"), designation})};
         } else {
             for (const BarCentre& c : centres) drawing.bars.push_back({c.x, c.y, *d});
         }
@@ -342,8 +350,11 @@ std::optional<Figure> ShearFigure(const FigureInputs& in) {
     const double centre = barCover - *dsv / 2;
     if (!(centre > *dsv / 2)) return std::nullopt;
     plan.drawing.stirrup = StirrupLoop{centre, *dsv, *legs};
-    std::string stirrup = "箍筋：" + std::to_string(*legs) + "肢 Φ" + MillimetreText(*dsv);
-    if (const auto sv = in.Number("sv"); Positive(sv)) stirrup += "@" + MillimetreText(*sv);
+    const auto sv = in.Number("sv");
+    const std::string stirrup =
+        Positive(sv) ? i18n::TranslateFormat("箍筋：{1}肢 Φ{2}@{3}", {std::to_string(*legs), MillimetreText(*dsv),
+                                                                      MillimetreText(*sv)})
+                     : i18n::TranslateFormat("箍筋：{1}肢 Φ{2}", {std::to_string(*legs), MillimetreText(*dsv)});
     plan.drawing.legend.insert(plan.drawing.legend.begin(), stirrup);
     if (!in.Checked("rect"))
         plan.notes.push_back(std::string(i18n::Translate("非矩形截面，图中只画腹板")));

@@ -1,5 +1,6 @@
 #include "report/nm_figure.h"
 
+#include "i18n/translate.h"
 #include "report/nm_diagram_drawing.h"
 #include "report/svg_surface.h"
 
@@ -23,7 +24,7 @@ Figure InteractionDiagramFigure(const dialogs::InteractionDiagram& diagram) {
     NmDiagramOptions options;
     options.textSize = kTextSize;
     DrawInteractionDiagram(canvas, diagram, width, height, options);
-    return Figure{canvas.Svg(), kWidthMm, kHeightMm, kInteractionDiagramCaption};
+    return Figure{canvas.Svg(), kWidthMm, kHeightMm, std::string(i18n::Translate(kInteractionDiagramCaption))};
 }
 
 }  // namespace report

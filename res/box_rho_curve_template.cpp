@@ -12,7 +12,8 @@ const forms::DialogTemplate& Template() {
         {
             // The chart fills the window above the button row.
             Custom(IDC_CHART, kChartClass, {0, 0, 304, 220}),
-            Button(IDC_EXIT, "退出", {277, 222, 25, 14}),
+            // Closes this window only: not the menu's "退出" that ends the program.
+            InContext("closes the window", Button(IDC_EXIT, "退出", {277, 222, 25, 14})),
         },
     };
     return dialog;

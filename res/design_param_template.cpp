@@ -23,7 +23,9 @@ const forms::DialogTemplate& Template() {
         {
             Radio(IDC_RADIO_CONCRETE, "混凝土", {9, 10, 40, 9}, kGroup, "concreteMode"),
             Radio(IDC_RADIO_STEEL, "钢筋", {9, 27, 44, 9}, kNoStyle, "steelMode"),
-            Radio(IDC_RADIO_XIB, "受压区高度", {9, 45, 55, 9}, kNoStyle, "xibMode"),
+            // Shows the relative balanced depth ξb = xb/h0, not a depth x.
+            InContext("relative balanced depth ξb",
+                      Radio(IDC_RADIO_XIB, "受压区高度", {9, 45, 55, 9}, kNoStyle, "xibMode")),
             // Wide enough for the longest steel name, 预应力螺纹钢筋 (2018).
             Combo(IDC_CONCRETE, {65, 7, 88, 141}, kDropList, "concrete"),
             Combo(IDC_STEEL, {65, 25, 88, 97}, kDropList, "steel"),

@@ -18,6 +18,17 @@ constexpr const char* TextToTranslate(const char* msgid) {
     return msgid;
 }
 
+// A text whose English depends on where it is shown, with the message
+// context it is translated in (i18n::TranslateIn).
+struct TextInContext {
+    const char* context;
+    const char* msgid;
+};
+// Marks a text in a context for the catalogue, as TextToTranslate does.
+constexpr TextInContext TextToTranslateIn(const char* context, const char* msgid) {
+    return {context, msgid};
+}
+
 // The strip: 282 × 30 pixels, its left edge 285 pixels from the right edge
 // of the primary screen, at the top.
 inline constexpr int kStripWidth = 282;
@@ -52,7 +63,8 @@ inline constexpr int ID_SHOW_HIDE = 32771;
 inline constexpr int ID_EXIT = 65535;
 inline constexpr const char* kMenuTitle = "操作";  // not shown
 inline constexpr const char* kMenuShowHide = TextToTranslate("显示/隐藏");
-inline constexpr const char* kMenuExit = TextToTranslate("退出");
+// Ends the program: not the "退出" button that closes a window.
+inline constexpr TextInContext kMenuExit = TextToTranslateIn("ends the program", "退出");
 
 inline constexpr const char* kTrayTip = TextToTranslate("Trelvan1.0版");
 inline constexpr const char* kAlreadyRunning = TextToTranslate("程序已经运行!");

@@ -255,7 +255,8 @@ wxMenu* CMainBarDlg::CreateTrayMenu() {
             ->Check(language == i18n::CurrentLanguage());
     }
     menu->AppendSubMenu(languages, FromUtf8(kMenuLanguage));
-    menu->Append(ToMenuId(ID_EXIT), FromUtf8(i18n::Translate(kMenuExit)));
+    menu->Append(ToMenuId(ID_EXIT),
+                 FromUtf8(i18n::TranslateIn(kMenuExit.context, kMenuExit.msgid)));
     // Plain commands and a submenu: no room kept for check marks or
     // pictures (the editions' radio marks have theirs in the submenu).
     DropToggleColumn(*menu);

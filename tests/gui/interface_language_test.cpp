@@ -193,7 +193,7 @@ TEST_F(InterfaceLanguage, UnderAnEnglishLocaleTheStripTheMenuAndACalculatorAreEn
     EXPECT_EQ(EntriesOf(*menu), (Entries{{"Show/Hide", false},
                                          {"Code edition", false},
                                          {"语言 / Language", false},
-                                         {"Close", false}}));
+                                         {"Exit", false}}));
     EXPECT_EQ(EntriesOf(*menu->FindItemByPosition(2)->GetSubMenu()),
               (Entries{{"中文", false}, {"English", true}}));
 

@@ -1,8 +1,9 @@
 // tavrin-msgids: writes the template of the catalogues (a .pot file) of
 // every message id the interface asks the translation point for while every
 // dialog is walked through in every state (tests/texts/shown_texts.h),
-// each with the first place that shows it. The update of po/*.po merges it
-// with the ids that xgettext finds in the code (po/UpdateCatalogues.cmake).
+// each with its context (msgctxt) where it has one and the first place that
+// shows it. The update of po/*.po merges it with the ids that xgettext finds
+// in the code (po/UpdateCatalogues.cmake).
 //
 // tavrin-msgids --texts zh|en FILE writes instead every text shown in the
 // walk in that language, one "place<TAB>text" line each: two such lists
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
         // A text without a Chinese character (a grade, a number, a symbol)
         // reads the same in every language.
         if (!i18n::HasCjk(entry.msgid)) continue;
-        pot << "\n#. " << entry.place << "\nmsgid " << Quoted(entry.msgid) << "\nmsgstr \"\"\n";
+        pot << "\n#. " << entry.place << '\n';
+        if (!entry.context.empty()) pot << "msgctxt " << Quoted(entry.context) << '\n';
+        pot << "msgid " << Quoted(entry.msgid) << "\nmsgstr \"\"\n";
     }
     pot.close();
     if (!pot) {

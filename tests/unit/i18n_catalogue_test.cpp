@@ -71,6 +71,39 @@ TEST(Catalogue, ReadsTheMessagesOfEitherByteOrder) {
     }
 }
 
+// msgfmt keeps a message of a context (msgctxt) under the context, EOT and
+// the id: the same Chinese text in and out of a context are two messages,
+// and neither stands in for the other.
+TEST(Catalogue, FindsAMessageOfAContextOnlyInItsContext) {
+    const Messages messages = {
+        {"", "Content-Type: text/plain; charset=UTF-8\n"},
+        {"退出", "Close"},
+        {"ends the program\x04"
+         "退出",
+         "Exit"},
+        {"relative balanced depth\x04"
+         "受压区高度",
+         "Relative balanced depth"},
+    };
+    for (bool bigEndian : {false, true}) {
+        auto parsed = i18n::Catalogue::Parse(MoBytes(messages, bigEndian));
+        ASSERT_EQ(parsed.index(), 0u) << std::get<1>(parsed);
+        const i18n::Catalogue& catalogue = std::get<0>(parsed);
+        EXPECT_EQ(catalogue.Size(), 3u);
+        ASSERT_NE(catalogue.Find("ends the program", "退出"), nullptr);
+        EXPECT_EQ(*catalogue.Find("ends the program", "退出"), "Exit");
+        EXPECT_EQ(*catalogue.Find("退出"), "Close");
+        EXPECT_EQ(*catalogue.Find("", "退出"), "Close");  // an empty context is none
+        // A context the catalogue lacks finds nothing, as gettext's pgettext:
+        // the context-free English may mean the other thing.
+        EXPECT_EQ(catalogue.Find("closes the window", "退出"), nullptr);
+        // A text that has its English in a context only has none without.
+        EXPECT_EQ(catalogue.Find("受压区高度"), nullptr);
+        EXPECT_EQ(*catalogue.Find("relative balanced depth", "受压区高度"),
+                  "Relative balanced depth");
+    }
+}
+
 TEST(Catalogue, RefusesWhatIsNoCatalogue) {
     const std::string good = MoBytes(kSample);
     std::string outside = good;
@@ -108,6 +141,9 @@ TEST(Catalogue, TheBuildsEnglishCatalogueIsFoundBesideThePrograms) {
     const i18n::Catalogue& catalogue = std::get<0>(loaded);
     ASSERT_NE(catalogue.Find("确定"), nullptr);
     EXPECT_EQ(*catalogue.Find("确定"), "OK");
+    // msgfmt's layout of po/en.po's entries with msgctxt is the one read.
+    ASSERT_NE(catalogue.Find("ends the program", "退出"), nullptr);
+    EXPECT_EQ(*catalogue.Find("ends the program", "退出"), "Exit");
     EXPECT_EQ(i18n::CatalogueFile("/usr/share/locale", i18n::Language::English),
               std::filesystem::path("/usr/share/locale/en/LC_MESSAGES/tavrin.mo"));
 }

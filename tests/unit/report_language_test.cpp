@@ -107,7 +107,15 @@ TEST(ReportLanguage, BilingualPairsEachTextWithItsEnglishAndSetsFormulasOnce) {
     const Document both = report::BuildReportIn(ReportLanguage::Bilingual, *dialog, "flexural", {});
     EXPECT_EQ(both.title, chinese.title);
     EXPECT_EQ(both.words.project, "项目名称 / Project");
-    EXPECT_EQ(Blocks<report::Formula>(both).size(), Blocks<report::Formula>(chinese).size());
+    // Formulas stand once, but for those whose notes have words (the safety
+    // class of γ0, the reasons of C1 and C3): their English follows them.
+    const auto formulas = Blocks<report::Formula>(both);
+    EXPECT_EQ(formulas.size(), Blocks<report::Formula>(chinese).size() + 3);
+    ASSERT_GE(formulas.size(), 3u);
+    EXPECT_EQ(formulas[0]->result, "1（安全等级二级（大中桥、重要小桥））");
+    EXPECT_EQ(formulas[1]->result,
+              "1 (safety class 2 (Large and medium bridges, important small bridges))");
+    EXPECT_EQ(formulas[2]->result, "13.8 MPa（C30）");  // no words: once
 
     const auto headings = Blocks<report::Heading>(both);
     ASSERT_EQ(headings.size(), 2 * Blocks<report::Heading>(chinese).size());

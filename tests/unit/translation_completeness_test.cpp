@@ -72,8 +72,11 @@ TEST(TranslationCompleteness, EveryMessageIdHasAnEnglishTranslation) {
     for (const i18n::MsgidRecorder::Entry& entry : recorder.Entries()) {
         if (!i18n::HasCjk(entry.msgid)) continue;
         ++asked;
-        const std::string* english = catalogue.Find(entry.msgid);
-        const std::string line = entry.place + ": \"" + entry.msgid + "\"";
+        // A text in a context is an id of its own: the context-free entry
+        // of the same Chinese text does not stand in for it.
+        const std::string* english = catalogue.Find(entry.context, entry.msgid);
+        const std::string line = entry.place + ": \"" + entry.msgid + "\"" +
+                                 (entry.context.empty() ? "" : " (" + entry.context + ")");
         if (english == nullptr) {
             failures.push_back(line + " has no translation");
         } else if (i18n::HasCjk(*english)) {
