@@ -37,11 +37,12 @@ constexpr char kMemoryScheme[] = "memory:";
 constexpr double kPreviewPixelsPerMm = 5.0;
 
 struct FieldInfo {
-    const char* label;
+    const char* label;  // the report's own word for the field (report/build.cpp)
     std::string report::TitleBlock::*member;
 };
 
-// In the order of TitleField.
+// In the order of TitleField; the labels are shown through the translation
+// point, in the interface's language.
 const std::array<FieldInfo, kTitleFieldCount>& Fields() {
     static const std::array<FieldInfo, kTitleFieldCount> fields = {{
         {"项目名称", &report::TitleBlock::project},
@@ -72,15 +73,14 @@ std::vector<const report::Figure*> FiguresOf(const report::Document& document) {
 }
 
 // The report's file types, Word first: the format a report is handed in.
-const std::vector<FileType>& ReportFileTypes() {
-#if defined(TAVRIN_REPORT_NO_PDF)
+std::vector<FileType> ReportFileTypes() {
+    std::vector<FileType> types = {{std::string(i18n::Translate("Word 文档")), "docx"},
+                                   {std::string(i18n::Translate("网页")), "html"}};
     // A build without the PDF writer (Windows): 打印… prints to a PDF printer.
-    static const std::vector<FileType> types = {
-        {"Word 文档", "docx"}, {"网页", "html"}, {"Markdown", "md"}};
-#else
-    static const std::vector<FileType> types = {
-        {"Word 文档", "docx"}, {"网页", "html"}, {"PDF", "pdf"}, {"Markdown", "md"}};
+#if !defined(TAVRIN_REPORT_NO_PDF)
+    types.push_back({"PDF", "pdf"});
 #endif
+    types.push_back({"Markdown", "md"});
     return types;
 }
 
@@ -89,7 +89,7 @@ std::string SuggestedFileName(const std::string& title) {
     wxString name = FromUtf8(title);
     for (const wxUniChar forbidden : wxFileName::GetForbiddenChars()) name.Replace(forbidden, "-");
     name.Replace("/", "-");
-    if (name.empty()) name = FromUtf8("计算书");
+    if (name.empty()) name = FromUtf8(i18n::Translate("计算书"));
     return ToUtf8(name) + ".docx";
 }
 
@@ -131,7 +131,7 @@ ReportPreview::ReportPreview(wxWindow* parent, report::Document document,
       printData_(std::make_unique<wxPrintData>()) {
     build_ = std::move(build);
     printData_->SetPaperId(wxPAPER_A4);
-    Create(parent, wxID_ANY, FromUtf8("计算书预览 - " + document_.title), wxDefaultPosition,
+    Create(parent, wxID_ANY, FromUtf8(WindowTitle()), wxDefaultPosition,
            wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     SetFont(DialogFont());
     EnsureMemoryFileSystem();
@@ -159,10 +159,10 @@ ReportPreview::ReportPreview(wxWindow* parent, report::Document document,
         });
         buttons->Add(languages_, wxSizerFlags().CentreVertical());
     }
-    auto* save = new wxButton(panel, wxID_ANY, FromUtf8("保存…"));
-    auto* print = new wxButton(panel, wxID_ANY, FromUtf8("打印…"));
+    auto* save = new wxButton(panel, wxID_ANY, FromUtf8(i18n::Translate("保存…")));
+    auto* print = new wxButton(panel, wxID_ANY, FromUtf8(i18n::Translate("打印…")));
     // The cancel id: Esc and the close box press it.
-    auto* close = new wxButton(panel, wxID_CANCEL, FromUtf8("关闭"));
+    auto* close = new wxButton(panel, wxID_CANCEL, FromUtf8(i18n::Translate("关闭")));
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveWithDialog(); });
     print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); });
     buttons->AddStretchSpacer();
@@ -192,7 +192,20 @@ void ReportPreview::ShowInLanguage(report::ReportLanguage language) {
     // The figures' texts follow the language: their pictures are drawn anew.
     RemoveFigurePictures();
     AddFigurePictures();
+    SetTitle(FromUtf8(WindowTitle()));
     ShowReport();
+}
+
+std::string ReportPreview::WindowTitle() const {
+    return i18n::TranslateFormat("计算书预览 - {1}", {document_.title});
+}
+
+std::string ReportPreview::PrintFooter() const {
+    // The report's own words for it, in the report's language; the printout
+    // fills in the page's number and the pages' count.
+    const std::string pageOfPages =
+        i18n::FormatText(document_.words.pageOfPages, {"@PAGENUM@", "@PAGESCNT@"});
+    return "<p align=\"center\"><font size=\"2\">" + pageOfPages + "</font></p>";
 }
 
 void ReportPreview::CreateFields(wxWindow* parent, wxSizer& sizer) {
@@ -205,7 +218,7 @@ void ReportPreview::CreateFields(wxWindow* parent, wxSizer& sizer) {
     }};
     for (size_t i = 0; i < kTitleFieldCount; ++i) {
         const FieldInfo& info = Fields()[i];
-        auto* label = new wxStaticText(parent, wxID_ANY, FromUtf8(info.label));
+        auto* label = new wxStaticText(parent, wxID_ANY, FromUtf8(i18n::Translate(info.label)));
         auto* field = new wxTextCtrl(parent, wxID_ANY, FromUtf8(titleBlock_.*info.member));
         const wxGBPosition at = places[i].first;
         grid->Add(label, at, wxGBSpan(), wxALIGN_CENTER_VERTICAL);
@@ -268,8 +281,8 @@ std::optional<std::string> ReportPreview::SaveReportTo(const std::string& path) 
 }
 
 void ReportPreview::SaveWithDialog() {
-    const std::string path = AskFileToSave(this, "保存计算书", ReportFileTypes(),
-                                           SuggestedFileName(document_.title));
+    const std::string path = AskFileToSave(this, std::string(i18n::Translate("保存计算书")),
+                                           ReportFileTypes(), SuggestedFileName(document_.title));
     if (path.empty()) return;
     if (const std::optional<std::string> reason = SaveReportTo(path)) {
         const wxString name = wxFileName(FromUtf8(path)).GetFullName();
@@ -282,14 +295,13 @@ void ReportPreview::Print() {
     printout.SetHtmlText(FromUtf8(shownHtml_));
     printout.SetStandardFonts(10, DialogFont().GetFaceName());
     printout.SetMargins(15, 15, 20, 15, 5);  // mm: top, bottom, left (binding), right, footer gap
-    printout.SetFooter(FromUtf8(
-        "<p align=\"center\"><font size=\"2\">第 @PAGENUM@ 页 共 @PAGESCNT@ 页</font></p>"));
+    printout.SetFooter(FromUtf8(PrintFooter()));
     wxPrintDialogData dialogData(*printData_);
     wxPrinter printer(&dialogData);
     if (printer.Print(this, &printout, /*prompt=*/true)) {
         *printData_ = printer.GetPrintDialogData().GetPrintData();  // the printer chosen, for the next time
     } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
-        ShowWarning(this, "未能打印计算书。");
+        ShowWarning(this, std::string(i18n::Translate("未能打印计算书。")));
     }
 }
 

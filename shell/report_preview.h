@@ -60,6 +60,10 @@ public:
     void ShowInLanguage(report::ReportLanguage language);
     // The HTML the view shows now.
     const std::string& ShownHtml() const { return shownHtml_; }
+    // The window's title, the report's title in it ("计算书预览 - …").
+    std::string WindowTitle() const;
+    // The HTML of each printed page's footer, in the report's language.
+    std::string PrintFooter() const;
     // The memory file system's names of the figures' pictures ("memory:…").
     const std::vector<std::string>& FigureNames() const { return figureNames_; }
 

@@ -202,11 +202,14 @@ std::string ParagraphXml(const report::Paragraph& paragraph) {
     return Paragraph("", MarkupRuns(paragraph.markup, look));
 }
 
-std::string PictureXml(const Picture& picture, int number, const std::string& caption) {
+// The picture's name, which Word shows for it (its alternative text,
+// the selection pane): the report's word for a figure and its number.
+std::string PictureXml(const Picture& picture, int number, const std::string& caption,
+                       const ReportWords& words) {
     const std::string drawing = Fill(
         R"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">)"
         R"(<wp:extent cx="{cx}" cy="{cy}"/><wp:effectExtent l="0" t="0" r="0" b="0"/>)"
-        R"(<wp:docPr id="{id}" name="图 {id}" descr="{caption}"/>)"
+        R"(<wp:docPr id="{id}" name="{figure} {id}" descr="{caption}"/>)"
         R"(<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>)"
         R"(<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture">)"
         R"(<pic:pic><pic:nvPicPr><pic:cNvPr id="{id}" name="figure{id}.png"/><pic:cNvPicPr/>)"
@@ -217,6 +220,7 @@ std::string PictureXml(const Picture& picture, int number, const std::string& ca
         {{"cx", std::to_string(picture.widthEmu)},
          {"cy", std::to_string(picture.heightEmu)},
          {"id", std::to_string(number)},
+         {"figure", EscapeXml(words.figure)},
          {"caption", EscapeXml(caption)},
          {"relationship", picture.relationshipId}});
     // The picture is kept on the page of its caption.
@@ -275,7 +279,8 @@ std::string DocumentXml(const Document& document, const std::vector<Picture>& pi
         } else if (const auto* picture = std::get_if<Figure>(&block)) {
             if (figure < pictures.size()) {
                 body +=
-                    PictureXml(pictures[figure], static_cast<int>(figure) + 1, picture->caption);
+                    PictureXml(pictures[figure], static_cast<int>(figure) + 1, picture->caption,
+                               document.words);
             }
             ++figure;
         }

@@ -2,6 +2,8 @@
 // types, relationships, styles, settings, the running header and footer and
 // the document's properties.
 
+#include <string_view>
+
 #include "report/render/docx_parts.h"
 #include "report/render/xml_text.h"
 
@@ -196,9 +198,10 @@ std::string HeaderXml(const Document& document) {
            R"(<w:p><w:pPr><w:pStyle w:val="Header"/></w:pPr>)" + runs + "</w:p></w:hdr>";
 }
 
-std::string FooterXml() {
-    const auto text = [](const char* words) {
-        return Fill(R"(<w:r><w:t xml:space="preserve">{words}</w:t></w:r>)", {{"words", words}});
+std::string FooterXml(const ReportWords& words) {
+    const auto text = [](std::string_view words) {
+        return Fill(R"(<w:r><w:t xml:space="preserve">{words}</w:t></w:r>)",
+                    {{"words", EscapeXml(words)}});
     };
     const auto field = [](const char* instruction) {
         return Fill(R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
@@ -207,9 +210,29 @@ std::string FooterXml() {
                     R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)",
                     {{"instruction", instruction}});
     };
+    // The report's "page {1} of {2}" with Word's fields in its placeholders,
+    // in the order the language puts them.
+    std::string runs;
+    const std::string_view pattern = words.pageOfPages;
+    size_t from = 0;
+    size_t at = pattern.find('{');
+    while (at != std::string_view::npos) {
+        const std::string_view placeholder = pattern.substr(at, 3);
+        const char* instruction = placeholder == "{1}"   ? "PAGE"
+                                  : placeholder == "{2}" ? "NUMPAGES"
+                                                         : nullptr;
+        if (instruction == nullptr) {
+            at = pattern.find('{', at + 1);
+            continue;
+        }
+        if (at > from) runs += text(pattern.substr(from, at - from));
+        runs += field(instruction);
+        from = at + placeholder.size();
+        at = pattern.find('{', from);
+    }
+    if (from < pattern.size()) runs += text(pattern.substr(from));
     return kXmlDeclaration + std::string("<w:ftr") + kWordNamespaces + ">" +
-           R"(<w:p><w:pPr><w:pStyle w:val="Footer"/></w:pPr>)" + text("第 ") + field("PAGE") +
-           text(" 页 共 ") + field("NUMPAGES") + text(" 页") + "</w:p></w:ftr>";
+           R"(<w:p><w:pPr><w:pStyle w:val="Footer"/></w:pPr>)" + runs + "</w:p></w:ftr>";
 }
 
 std::string CorePropertiesXml(const Document& document, const std::string& createdUtc) {

@@ -34,7 +34,8 @@ std::string DocumentRelationshipsXml(const std::vector<Picture>& pictures);
 std::string StylesXml();
 std::string SettingsXml();
 std::string HeaderXml(const Document& document);
-std::string FooterXml();
+// The page's number of the pages' count, in the words of the report's language.
+std::string FooterXml(const ReportWords& words);
 // createdUtc: "2024-05-01T08:00:00Z"
 std::string CorePropertiesXml(const Document& document, const std::string& createdUtc);
 std::string AppPropertiesXml();

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "i18n/translate.h"
 #include "report/render/document_files.h"
 #include "report/render/docx_parts.h"
+#include "report/render/figure_failure.h"
 #include "report/render/figure_picture.h"
 #include "report/render/output_file.h"
 #include "report/render/zip_package.h"
@@ -29,10 +31,6 @@ std::string NowUtc() {
     return text;
 }
 
-std::string FigureName(const Figure& figure, size_t number) {
-    return figure.caption.empty() ? "图" + std::to_string(number) : "“" + figure.caption + "”";
-}
-
 // The pictures of the document's figures in their order; nullopt when all
 // were drawn, otherwise the reason.
 std::optional<std::string> MakePictures(const Document& document, std::vector<Picture>& pictures) {
@@ -47,7 +45,7 @@ std::optional<std::string> MakePictures(const Document& document, std::vector<Pi
             if (auto failure = detail::FigurePicture(*figure, kPicturePixelsPerMm, picture.png))
                 reason = *failure;
         }
-        if (!size || picture.png.empty()) return FigureName(*figure, number) + reason;
+        if (!size || picture.png.empty()) return detail::FigureFailure(*figure, number, reason);
         const double scale =
             std::min({1.0, page::kTextWidthMm / size->width, kPictureMaxHeightMm / size->height});
         picture.widthEmu = detail::docx::Emu(size->width * scale);
@@ -62,9 +60,11 @@ std::optional<std::string> MakePictures(const Document& document, std::vector<Pi
 }  // namespace
 
 std::optional<std::string> WriteDocx(const Document& document, const std::string& path) {
-    const std::string failed = "无法保存 Word 文档：";
+    const auto failed = [](const std::string& reason) {
+        return i18n::TranslateFormat("无法保存 Word 文档：{1}", {reason});
+    };
     std::vector<Picture> pictures;
-    if (auto reason = MakePictures(document, pictures)) return failed + *reason;
+    if (auto reason = MakePictures(document, pictures)) return failed(*reason);
 
     namespace docx = detail::docx;
     std::vector<detail::ZipEntry> entries = {
@@ -75,7 +75,7 @@ std::optional<std::string> WriteDocx(const Document& document, const std::string
         {"word/styles.xml", docx::StylesXml()},
         {"word/settings.xml", docx::SettingsXml()},
         {"word/header1.xml", docx::HeaderXml(document)},
-        {"word/footer1.xml", docx::FooterXml()},
+        {"word/footer1.xml", docx::FooterXml(document.words)},
         {"docProps/core.xml", docx::CorePropertiesXml(document, NowUtc())},
         {"docProps/app.xml", docx::AppPropertiesXml()},
     };
@@ -84,7 +84,7 @@ std::optional<std::string> WriteDocx(const Document& document, const std::string
 
     std::string bytes;
     if (auto reason = detail::ZipEntries(entries, bytes))
-        return failed + "压缩包无法生成（" + *reason + "）";
+        return failed(i18n::TranslateFormat("压缩包无法生成（{1}）", {*reason}));
     return detail::WriteOutputFile(path, bytes);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "i18n/translate.h"
 #include "report/render/document_files.h"
 
 namespace report::detail {
@@ -20,9 +21,11 @@ using Handle = std::unique_ptr<RsvgHandle, HandleRelease>;
 constexpr double kMaxPixels = 8000;
 
 std::string TakeReason(GError* error) {
-    std::string reason = error != nullptr ? error->message : "未知错误";
+    // librsvg's own words, in the language of its messages.
+    const std::string reason =
+        error != nullptr ? std::string(error->message) : std::string(i18n::Translate("未知错误"));
     if (error != nullptr) g_error_free(error);
-    return "图形无法绘制（" + reason + "）";
+    return i18n::TranslateFormat("图形无法绘制（{1}）", {reason});
 }
 
 Handle LoadSvg(const Figure& figure, std::string& reason) {
@@ -53,7 +56,7 @@ std::optional<FigureSizeMm> FigureSize(const Figure& figure, std::string* reason
     double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || !(width > 0) ||
         !(height > 0)) {
-        if (reason != nullptr) *reason = "图形没有给出尺寸";
+        if (reason != nullptr) *reason = i18n::Translate("图形没有给出尺寸");
         return std::nullopt;
     }
     return FigureSizeMm{width, height};
@@ -79,7 +82,7 @@ std::optional<std::string> FigurePicture(const Figure& figure, double pixelsPerM
     const double pixelsHigh = std::round(size->height * pixelsPerMm);
     if (!(pixelsWide >= 1 && pixelsHigh >= 1 && pixelsWide <= kMaxPixels &&
           pixelsHigh <= kMaxPixels)) {
-        return "图形的像素尺寸不合理";
+        return std::string(i18n::Translate("图形的像素尺寸不合理"));
     }
     cairo_surface_t* surface = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh));
@@ -104,7 +107,8 @@ std::optional<std::string> FigurePicture(const Figure& figure, double pixelsPerM
         if (status == CAIRO_STATUS_SUCCESS) {
             png = std::move(bytes);
         } else {
-            failure = std::string("图形无法保存为图片（") + cairo_status_to_string(status) + "）";
+            failure = i18n::TranslateFormat("图形无法保存为图片（{1}）",
+                                            {cairo_status_to_string(status)});
         }
     }
     cairo_surface_destroy(surface);

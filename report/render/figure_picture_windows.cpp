@@ -15,7 +15,10 @@ using std::min;
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 
+#include "i18n/translate.h"
 #include "report/render/document_files.h"
 #include "report/render/figure_picture.h"
 #include "report/render/svg_figure_reader.h"
@@ -28,6 +31,14 @@ namespace gp = Gdiplus;
 
 // The largest picture made, in pixels along a side, as the librsvg writer has it.
 constexpr double kMaxPixels = 8000;
+
+// The reasons as the librsvg drawing words them, with GDI+'s cause in them.
+std::string NotDrawn(std::string_view cause) {
+    return i18n::TranslateFormat("图形无法绘制（{1}）", {cause});
+}
+std::string NotSaved(std::string_view cause) {
+    return i18n::TranslateFormat("图形无法保存为图片（{1}）", {cause});
+}
 
 // GDI+ is started once, on first use, and left running: shutting it down
 // while the program ends would race its own threads.
@@ -181,12 +192,12 @@ void DrawShape(gp::Graphics& graphics, const SvgShape& shape, const Scale& scale
 
 std::optional<std::string> EncodePng(gp::Bitmap& bitmap, std::string& png) {
     CLSID encoder{};
-    if (!PngEncoder(encoder)) return "图形无法保存为图片（系统没有 PNG 编码器）";
+    if (!PngEncoder(encoder)) return NotSaved(i18n::Translate("系统没有 PNG 编码器"));
     IStream* stream = nullptr;
-    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return "图形无法保存为图片（内存不足）";
+    if (CreateStreamOnHGlobal(nullptr, TRUE, &stream) != S_OK) return NotSaved(i18n::Translate("内存不足"));
     std::optional<std::string> failure;
     if (bitmap.Save(stream, &encoder, nullptr) != gp::Ok) {
-        failure = "图形无法保存为图片（PNG 编码失败）";
+        failure = NotSaved(i18n::Translate("PNG 编码失败"));
     } else {
         HGLOBAL memory = nullptr;
         GetHGlobalFromStream(stream, &memory);
@@ -211,7 +222,7 @@ std::optional<FigureSizeMm> FigureSize(const Figure& figure, std::string* reason
     }
     if (figure.widthMm > 0 && figure.heightMm > 0) return FigureSizeMm{figure.widthMm, figure.heightMm};
     if (!(drawing->widthMm > 0) || !(drawing->heightMm > 0)) {
-        if (reason != nullptr) *reason = "图形没有给出尺寸";
+        if (reason != nullptr) *reason = i18n::Translate("图形没有给出尺寸");
         return std::nullopt;
     }
     return FigureSizeMm{drawing->widthMm, drawing->heightMm};
@@ -226,11 +237,11 @@ std::optional<std::string> FigurePicture(const Figure& figure, double pixelsPerM
     const double pixelsWide = std::round(size->width * pixelsPerMm);
     const double pixelsHigh = std::round(size->height * pixelsPerMm);
     if (!(pixelsWide >= 1 && pixelsHigh >= 1 && pixelsWide <= kMaxPixels && pixelsHigh <= kMaxPixels)) {
-        return "图形的像素尺寸不合理";
+        return std::string(i18n::Translate("图形的像素尺寸不合理"));
     }
-    if (!StartGdiPlus()) return "图形无法绘制（GDI+ 无法启动）";
+    if (!StartGdiPlus()) return NotDrawn(i18n::Translate("GDI+ 无法启动"));
     gp::Bitmap bitmap(static_cast<INT>(pixelsWide), static_cast<INT>(pixelsHigh), PixelFormat32bppARGB);
-    if (bitmap.GetLastStatus() != gp::Ok) return "图形无法绘制（内存不足）";
+    if (bitmap.GetLastStatus() != gp::Ok) return NotDrawn(i18n::Translate("内存不足"));
     {
         gp::Graphics graphics(&bitmap);
         graphics.SetSmoothingMode(gp::SmoothingModeAntiAlias);

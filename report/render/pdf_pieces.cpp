@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "report/render/common_layout.h"
+#include "report/render/figure_failure.h"
 #include "report/render/figure_picture.h"
 #include "report/render/page_geometry.h"
 #include "report/render/pango_text.h"
@@ -177,9 +178,8 @@ std::shared_ptr<Piece> FigurePiece(const Figure& figure, PangoContext* context, 
     std::string reason;
     const std::optional<FigureSizeMm> size = FigureSize(figure, &reason);
     if (!size) {
-        const std::string name = figure.caption.empty() ? "图" : "“" + figure.caption + "”";
-        piece->draw = [failure = name + reason](cairo_t*, double,
-                                                double) -> std::optional<std::string> {
+        piece->draw = [failure = FigureFailure(figure, 0, reason)](
+                          cairo_t*, double, double) -> std::optional<std::string> {
             return failure;
         };
         return piece;
@@ -202,7 +202,7 @@ std::shared_ptr<Piece> FigurePiece(const Figure& figure, PangoContext* context, 
         auto failure =
             DrawFigure(cr, figure, x + (width - figureWidth) / 2, y, figureWidth, figureHeight);
         cairo_restore(cr);
-        if (failure) return (figure.caption.empty() ? "图" : "“" + figure.caption + "”") + *failure;
+        if (failure) return FigureFailure(figure, 0, *failure);
         if (caption) Show(cr, caption.get(), x, y + figureHeight + kCaptionGapPt);
         return std::nullopt;
     };

@@ -138,7 +138,8 @@ std::optional<std::string> PdfBytes(const Document& document, std::string& bytes
 
 std::optional<std::string> WritePdf(const Document& document, const std::string& path) {
     std::string bytes;
-    if (auto reason = PdfBytes(document, bytes)) return "无法保存 PDF 文档：" + *reason;
+    if (auto reason = PdfBytes(document, bytes))
+        return i18n::TranslateFormat("无法保存 PDF 文档：{1}", {*reason});
     return detail::WriteOutputFile(path, bytes);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "i18n/translate.h"
 #include "report/render/document_files.h"
 #include "report/render/output_file.h"
 #include "report/render_text.h"
@@ -51,10 +52,16 @@ std::optional<std::string> WriteReport(const Document& document, const std::stri
             break;
     }
     const std::string extension = Extension(path);
-    const std::string formats =
-        "计算书可保存为 Word（.docx）、PDF（.pdf）、网页（.html）或 Markdown（.md）文件";
-    if (extension.empty()) return "文件名“" + path + "”没有扩展名；" + formats;
-    return "不支持“" + extension + "”类型的文件；" + formats;
+    if (extension.empty()) {
+        return i18n::TranslateFormat(
+            "文件名“{1}”没有扩展名；"
+            "计算书可保存为 Word（.docx）、PDF（.pdf）、网页（.html）或 Markdown（.md）文件",
+            {path});
+    }
+    return i18n::TranslateFormat(
+        "不支持“{1}”类型的文件；"
+        "计算书可保存为 Word（.docx）、PDF（.pdf）、网页（.html）或 Markdown（.md）文件",
+        {extension});
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "forms/conversion.h"
+#include "i18n/translate.h"
 
 namespace report::detail {
 namespace {
@@ -171,7 +172,7 @@ std::optional<SvgDrawing> ReadSvgFigure(std::string_view svg, std::string& reaso
     while (at != std::string_view::npos && at < svg.size()) {
         std::optional<Tag> tag = ReadTag(svg, at);
         if (!tag) {
-            reason = "图形无法绘制（SVG 的标签不完整）";
+            reason = i18n::TranslateFormat("图形无法绘制（{1}）", {i18n::Translate("SVG 的标签不完整")});
             return std::nullopt;
         }
         const Attributes& a = tag->attributes;
@@ -216,7 +217,8 @@ std::optional<SvgDrawing> ReadSvgFigure(std::string_view svg, std::string& reaso
                 if (!tag->selfClosing) {
                     const size_t close = svg.find("</text>", at);
                     if (close == std::string_view::npos) {
-                        reason = "图形无法绘制（SVG 的文字没有结束）";
+                        reason = i18n::TranslateFormat("图形无法绘制（{1}）",
+                                                       {i18n::Translate("SVG 的文字没有结束")});
                         return std::nullopt;
                     }
                     shape.text = Unescaped(svg.substr(at, close - at));
@@ -231,7 +233,7 @@ std::optional<SvgDrawing> ReadSvgFigure(std::string_view svg, std::string& reaso
         at = svg.find('<', at);
     }
     if (!inSvg || !(drawing.viewWidth > 0) || !(drawing.viewHeight > 0)) {
-        reason = "图形无法绘制（不是 SVG 图形）";
+        reason = i18n::TranslateFormat("图形无法绘制（{1}）", {i18n::Translate("不是 SVG 图形")});
         return std::nullopt;
     }
     return drawing;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -36,6 +38,8 @@
 #include "dialogs/rho_curve_dlg.h"
 #include "forms/dialog_state.h"
 #include "gui_test_support.h"
+#include "i18n/script.h"
+#include "i18n/translate.h"
 #include "res/flexural_template.h"
 #include "shell/form_view.h"
 #include "shell/report_preview.h"
@@ -197,6 +201,40 @@ protected:
 private:
     SeenBox* seen_;
 };
+
+// What a file dialog asked, when it came up (it is answered with the path).
+struct SeenFileDialog {
+    bool shown = false;
+    std::string message;
+    std::string wildcard;
+    std::string suggested;
+};
+
+class ExpectFileDialog : public wxExpectModalBase<wxFileDialog, ExpectFileDialog> {
+public:
+    ExpectFileDialog(SeenFileDialog& seen, const fs::path& answer) : seen_(&seen), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override {
+        *seen_ = {true, ToUtf8(dialog->GetMessage()), ToUtf8(dialog->GetWildcard()),
+                  ToUtf8(dialog->GetFilename())};
+        dialog->SetPath(FromUtf8(answer_.u8string()));
+        return wxID_OK;
+    }
+
+private:
+    SeenFileDialog* seen_;
+    fs::path answer_;
+};
+
+// The labels of the window's texts and buttons, in the order they were made.
+void CollectLabels(wxWindow& window, std::vector<std::string>& labels) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (dynamic_cast<wxStaticText*>(child) != nullptr || dynamic_cast<wxButton*>(child) != nullptr)
+            labels.push_back(ToUtf8(child->GetLabel()));
+        CollectLabels(*child, labels);
+    }
+}
 
 report::TitleBlock SampleTitleBlock() {
     return {"沪宁高速某大桥", "3号T梁", "张三", "李四", "王五", "2026年12月"};
@@ -543,10 +581,17 @@ TEST_F(ReportAndCases, ThePreviewShowsTheReportInTheLanguageChosen) {
         EXPECT_EQ(preview.LanguageChoice()->GetCount(), 3u);
         EXPECT_EQ(preview.LanguageChoice()->GetSelection(), 0);
         EXPECT_NE(preview.ShownHtml().find("一、设计资料"), std::string::npos);
+        EXPECT_EQ(preview.PrintFooter(),
+                  "<p align=\"center\"><font size=\"2\">第 @PAGENUM@ 页 共 @PAGESCNT@ 页</font></p>");
         preview.ShowInLanguage(report::ReportLanguage::English);
         EXPECT_EQ(preview.LanguageChoice()->GetSelection(), 1);
         EXPECT_NE(preview.ShownHtml().find("1. Design data"), std::string::npos);
         EXPECT_EQ(preview.ShownHtml().find("一、设计资料"), std::string::npos);
+        // The report's own words follow it; the window's stay Chinese.
+        EXPECT_EQ(preview.PrintFooter(),
+                  "<p align=\"center\"><font size=\"2\">Page @PAGENUM@ of @PAGESCNT@</font></p>");
+        EXPECT_EQ(ToUtf8(preview.GetTitle()).rfind("计算书预览 - Flexural", 0), 0u)
+            << ToUtf8(preview.GetTitle());
         preview.ShowInLanguage(report::ReportLanguage::Bilingual);
         EXPECT_NE(preview.ShownHtml().find("一、设计资料"), std::string::npos);
         EXPECT_NE(preview.ShownHtml().find("1. Design data"), std::string::npos);
@@ -557,4 +602,61 @@ TEST_F(ReportAndCases, ThePreviewShowsTheReportInTheLanguageChosen) {
     });
     ASSERT_TRUE(seen);
     EXPECT_EQ(forms::CaptureState(*dialog.model), before);
+}
+
+// In the English interface the preview opens on the English report, its
+// title, fields, buttons, file dialog, warnings and printed footer in
+// English; the Chinese report shown in it brings the Chinese footer, and
+// the window stays English.
+TEST_F(ReportAndCases, InTheEnglishInterfaceThePreviewIsInEnglish) {
+    std::string failure;
+    const i18n::LanguageScope english(i18n::Language::English, &failure);
+    ASSERT_TRUE(english.Holds()) << failure;
+    ShownDialog dialog(CreateCalculator("flexural"));
+    const bool seen = WithPreviewOf(*dialog.view, [&](shell::ReportPreview& preview) {
+        ASSERT_NE(preview.LanguageChoice(), nullptr);
+        EXPECT_EQ(preview.LanguageChoice()->GetSelection(), 1);
+        const std::string title = ToUtf8(preview.GetTitle());
+        EXPECT_EQ(title.rfind("Report preview - Flexural", 0), 0u) << title;
+        EXPECT_FALSE(i18n::HasCjk(title)) << title;
+        std::vector<std::string> labels;
+        CollectLabels(preview, labels);
+        const std::vector<std::string> expected = {
+            "Project", "Member", "Calculated by", "Checked by", "Approved by", "Date",
+            "Save…",   "Print…", "Close"};
+        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(preview.PrintFooter(),
+                  "<p align=\"center\"><font size=\"2\">Page @PAGENUM@ of @PAGESCNT@</font></p>");
+
+        SeenFileDialog asked;
+        SeenBox box;
+        wxTEST_DIALOG(preview.SaveWithDialog(),
+                      ExpectFileDialog(asked, folder / "missing" / "report.pdf"), ExpectBox(box));
+        ASSERT_TRUE(asked.shown);
+        EXPECT_EQ(asked.message, "Save report");
+        EXPECT_EQ(asked.wildcard.rfind("Word document (*.docx)|*.docx|Web page (*.html)|*.html|", 0),
+                  0u)
+            << asked.wildcard;
+        EXPECT_FALSE(i18n::HasCjk(asked.wildcard)) << asked.wildcard;
+        EXPECT_EQ(asked.suggested.rfind("Flexural", 0), 0u) << asked.suggested;
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.message.rfind("Could not save the report “report.pdf”:\n", 0), 0u)
+            << box.message;
+        EXPECT_FALSE(i18n::HasCjk(box.message)) << box.message;
+
+        preview.ShowInLanguage(report::ReportLanguage::Chinese);
+        EXPECT_EQ(preview.PrintFooter(),
+                  "<p align=\"center\"><font size=\"2\">第 @PAGENUM@ 页 共 @PAGESCNT@ 页</font></p>");
+        EXPECT_EQ(ToUtf8(preview.GetTitle()).rfind("Report preview - 受弯", 0), 0u)
+            << ToUtf8(preview.GetTitle());
+        labels.clear();
+        CollectLabels(preview, labels);
+        EXPECT_EQ(labels, expected);
+        if (const char* shot = std::getenv("TAVRIN_PREVIEW_SHOT_EN")) {
+            preview.ShowInLanguage(report::ReportLanguage::English);
+            gui_test::Pump(300);
+            wxSystem(wxString::Format("import -window root %s", shot));
+        }
+    });
+    ASSERT_TRUE(seen);
 }
