@@ -5,10 +5,13 @@
 #include <set>
 
 #include "dialogs/load_combinations.h"
+#include "dialogs/registry.h"
+#include "forms/dialog_host.h"
 #include "forms/description.h"
 #include "forms/dialog.h"
 #include "i18n/translate.h"
 #include "report/bilingual.h"
+#include "report/case_file.h"
 #include "report/check_lines.h"
 #include "report/clauses.h"
 #include "report/figures.h"
@@ -471,9 +474,23 @@ Document BuildReport(forms::CDialog& dialog, const std::string& calculatorName,
 Document BuildReportIn(ReportLanguage language, forms::CDialog& dialog,
                        const std::string& calculatorName, const TitleBlock& titleBlock) {
     // The steps are recorded once more in each language, so that a note
-    // recorded with its values reads in the report's language.
+    // recorded with its values reads in the report's language. The dialog's
+    // own texts (its labels, its lists' entries) are those of the language
+    // it was opened in: a report in another language is built from a dialog
+    // of the same case opened in that one.
+    const i18n::Language dialogLanguage = i18n::CurrentLanguage();
     auto inLanguage = [&](i18n::Language shown) {
         const i18n::LanguageScope scope(shown);
+        if (shown != dialogLanguage) {
+            if (const dialogs::CalculatorEntry* entry = dialogs::FindCalculator(calculatorName)) {
+                forms::SilentHost host;
+                std::unique_ptr<forms::CDialog> twin = entry->Make(&host, dialog.GetEdition());
+                twin->Create();
+                if (!ApplyCase(*twin, calculatorName, CaptureCase(dialog, calculatorName, titleBlock))) {
+                    return BuildReport(*twin, calculatorName, titleBlock);
+                }
+            }
+        }
         return BuildReport(dialog, calculatorName, titleBlock);
     };
     switch (language) {

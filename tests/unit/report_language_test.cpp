@@ -12,8 +12,10 @@
 #include "dialogs/registry.h"
 #include "forms/dialog.h"
 #include "i18n/script.h"
+#include "i18n/translate.h"
 #include "report/build.h"
 #include "report/render_text.h"
+#include "res/flexural_template.h"
 
 namespace {
 
@@ -98,6 +100,31 @@ TEST(ReportLanguage, ChineseIsTheReportAsBeforeAndEnglishHasNoChineseOfItsOwn) {
     EXPECT_NE(paragraphs.back()->markup.find("satisfies Clause 9.1.12 of the Specifications."),
               std::string::npos)
         << paragraphs.back()->markup;
+}
+
+// A report in the other language than the window's reads as the report of
+// a window opened in that language: its table of inputs names them and
+// their list entries in the report's language, not the window's.
+TEST(ReportLanguage, AReportInTheOtherLanguageReadsAsOneOfAWindowInIt) {
+    forms::SilentHost host;
+    for (const auto& [window, report] : {std::pair{i18n::Language::English, ReportLanguage::Chinese},
+                                         std::pair{i18n::Language::Chinese, ReportLanguage::English}}) {
+        std::string expected, shown;
+        {
+            const i18n::LanguageScope same(report == ReportLanguage::Chinese ? i18n::Language::Chinese
+                                                                              : i18n::Language::English);
+            auto dialog = OpenFlexural(host);
+            ASSERT_TRUE(dialog->UserSelect(res::flexural::IDC_SAFETY_CLASS, 2));
+            expected = report::RenderMarkdown(report::BuildReportIn(report, *dialog, "flexural", {}));
+        }
+        {
+            const i18n::LanguageScope other(window);
+            auto dialog = OpenFlexural(host);
+            ASSERT_TRUE(dialog->UserSelect(res::flexural::IDC_SAFETY_CLASS, 2));
+            shown = report::RenderMarkdown(report::BuildReportIn(report, *dialog, "flexural", {}));
+        }
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST(ReportLanguage, BilingualPairsEachTextWithItsEnglishAndSetsFormulasOnce) {
