@@ -404,6 +404,7 @@ ReportWords WordsInLanguage() {
     // The clause of a formula stands apart from it already: no space before.
     words.clauseNote.erase(0, words.clauseNote.find_first_not_of(' '));
     words.formulaWithClause = i18n::Translate("{1}　{2}");
+    words.languageTag = i18n::CurrentLanguage() == i18n::Language::Chinese ? "zh-CN" : "en";
     return words;
 }
 

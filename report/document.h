@@ -88,6 +88,7 @@ struct ReportWords {
     std::string labelled = "{1}：{2}";                    // "计算依据：…"
     std::string clauseNote = "（{1}）";                   // a formula's clause beside it
     std::string formulaWithClause = "{1}　{2}";           // plain text: the formula, then its clause
+    std::string languageTag = "zh-CN";                    // BCP 47, for the formats that state it
 };
 
 struct Document {

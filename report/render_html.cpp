@@ -174,7 +174,8 @@ private:
                 "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
                 "charset=utf-8\">\n";
         } else {
-            out_ += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+            out_ += "<!DOCTYPE html>\n<html lang=\"" + Escape(document.words.languageTag) +
+                    "\">\n<head>\n<meta charset=\"utf-8\">\n";
         }
         out_ += "<title>" + Escape(document.title) + "</title>\n";
         if (!simple_) out_ += std::string("<style>\n") + kStyle + "</style>\n";

@@ -250,11 +250,11 @@ std::string CorePropertiesXml(const Document& document, const std::string& creat
                R"( xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:dcterms="http://purl.org/dc/terms/")"
                R"( xmlns:dcmitype="http://purl.org/dc/dcmitype/")"
                R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"
-               R"({properties}<dc:language>zh-CN</dc:language>)"
+               R"({properties}<dc:language>{language}</dc:language>)"
                R"(<dcterms:created xsi:type="dcterms:W3CDTF">{time}</dcterms:created>)"
                R"(<dcterms:modified xsi:type="dcterms:W3CDTF">{time}</dcterms:modified>)"
                R"(</cp:coreProperties>)",
-               {{"properties", properties}, {"time", createdUtc}});
+               {{"properties", properties}, {"language", EscapeXml(document.words.languageTag)}, {"time", createdUtc}});
 }
 
 std::string AppPropertiesXml() {

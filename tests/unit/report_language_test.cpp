@@ -127,6 +127,18 @@ TEST(ReportLanguage, AReportInTheOtherLanguageReadsAsOneOfAWindowInIt) {
     }
 }
 
+TEST(ReportLanguage, TheWebPageStatesItsLanguage) {
+    forms::SilentHost host;
+    auto dialog = OpenFlexural(host);
+    for (const auto& [language, tag] : {std::pair{ReportLanguage::Chinese, "<html lang=\"zh-CN\">"},
+                                        std::pair{ReportLanguage::English, "<html lang=\"en\">"},
+                                        std::pair{ReportLanguage::Bilingual, "<html lang=\"zh-CN\">"}}) {
+        const std::string html =
+            report::RenderHtml(report::BuildReportIn(language, *dialog, "flexural", {}));
+        EXPECT_NE(html.find(tag), std::string::npos) << tag;
+    }
+}
+
 TEST(ReportLanguage, BilingualPairsEachTextWithItsEnglishAndSetsFormulasOnce) {
     forms::SilentHost host;
     auto dialog = OpenFlexural(host);
