@@ -71,7 +71,7 @@ double CCrackWidthCalc::EffectiveRatioWidth(double C3, double sigmaMpa, double r
     if (steps) {
         OffPath([=] {
             const double cover = CrackFormulaCover(c);
-            if (cover != c) {
+            if (c > cover) {  // a cover above the limit (not one that is no number)
                 steps->Record(TableStep("", "c", cover, "mm", kCrackWidthClause2018,
                                         i18n::TranslateFormat(
                                             "c = {1} mm > 50 mm，取 c = 50 mm", {Num(c)})));

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "calc/crack_axial_tension.h"
+#include "dialogs/registry.h"
+#include "res/tension_template.h"
+#include "forms/dialog_host.h"
 #include "calc/crack_circular.h"
 #include "calc/crack_ecc_compression.h"
 #include "calc/crack_ecc_tension.h"
@@ -421,3 +424,19 @@ TEST(CrackWidth2018Outcomes, TheGuardsOfTheTwoThousandFourFormHold) {
 }
 
 }  // namespace
+
+// A cover the dialog refuses (0 or negative) is no cover above 50 mm: the
+// report says nothing of the limit then.
+TEST(CrackWidth2018Steps, NoCoverLimitNoteForACoverThatIsRefused) {
+    forms::SilentHost host;
+    const dialogs::CalculatorEntry* tension = dialogs::FindCalculator("tension");
+    ASSERT_NE(tension, nullptr);
+    for (const char* cover : {"0", "-1"}) {
+        std::unique_ptr<forms::CDialog> dialog = tension->Make(&host, codedata::Edition::jtg2018);
+        dialog->Create();
+        ASSERT_TRUE(dialog->UserSetText(res::tension::IDC_CRACK_COVER, cover));
+        for (const calc::Step& step : dialog->RecordSteps()) {
+            EXPECT_EQ(step.note.find("> 50 mm"), std::string::npos) << cover << ": " << step.note;
+        }
+    }
+}
