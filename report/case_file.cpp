@@ -260,6 +260,7 @@ bool KindFits(ControlKind inFile, ControlKind control) {
         case ControlKind::Combo:
             return control == ControlKind::Combo;
         case ControlKind::Check:
+        case ControlKind::Radio:  // a case captured from a dialog, not read from a file
             return control == ControlKind::Radio || control == ControlKind::Check;
         default:
             return false;

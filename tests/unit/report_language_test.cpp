@@ -103,27 +103,25 @@ TEST(ReportLanguage, ChineseIsTheReportAsBeforeAndEnglishHasNoChineseOfItsOwn) {
 }
 
 // A report in the other language than the window's reads as the report of
-// a window opened in that language: its table of inputs names them and
-// their list entries in the report's language, not the window's.
+// a window opened in that language: its table of inputs names them, its
+// modes and its list entries in the report's language, not the window's.
 TEST(ReportLanguage, AReportInTheOtherLanguageReadsAsOneOfAWindowInIt) {
     forms::SilentHost host;
-    for (const auto& [window, report] : {std::pair{i18n::Language::English, ReportLanguage::Chinese},
-                                         std::pair{i18n::Language::Chinese, ReportLanguage::English}}) {
-        std::string expected, shown;
-        {
-            const i18n::LanguageScope same(report == ReportLanguage::Chinese ? i18n::Language::Chinese
-                                                                              : i18n::Language::English);
-            auto dialog = OpenFlexural(host);
-            ASSERT_TRUE(dialog->UserSelect(res::flexural::IDC_SAFETY_CLASS, 2));
-            expected = report::RenderMarkdown(report::BuildReportIn(report, *dialog, "flexural", {}));
-        }
-        {
-            const i18n::LanguageScope other(window);
-            auto dialog = OpenFlexural(host);
-            ASSERT_TRUE(dialog->UserSelect(res::flexural::IDC_SAFETY_CLASS, 2));
-            shown = report::RenderMarkdown(report::BuildReportIn(report, *dialog, "flexural", {}));
-        }
-        EXPECT_EQ(shown, expected);
+    const auto reportOf = [&](const dialogs::CalculatorEntry& entry, i18n::Language window,
+                              ReportLanguage language) {
+        const i18n::LanguageScope scope(window);
+        std::unique_ptr<forms::CDialog> dialog = entry.create(&host);
+        dialog->Create();
+        if (entry.name == "flexural") dialog->UserSelect(res::flexural::IDC_SAFETY_CLASS, 2);
+        return report::RenderMarkdown(report::BuildReportIn(language, *dialog, entry.name, {}));
+    };
+    for (const dialogs::CalculatorEntry& entry : dialogs::Calculators()) {
+        EXPECT_EQ(reportOf(entry, i18n::Language::English, ReportLanguage::Chinese),
+                  reportOf(entry, i18n::Language::Chinese, ReportLanguage::Chinese))
+            << entry.name;
+        EXPECT_EQ(reportOf(entry, i18n::Language::Chinese, ReportLanguage::English),
+                  reportOf(entry, i18n::Language::English, ReportLanguage::English))
+            << entry.name;
     }
 }
 
