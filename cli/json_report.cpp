@@ -69,7 +69,7 @@ nlohmann::ordered_json ReportObject(const std::string& calculatorName,
         const forms::Quantity* quantity = dialog.QuantityShownIn(state.id());
         control["label"] = dialog.LabelFor(state.id());
         if (quantity != nullptr) {
-            control["symbol"] = quantity->symbol;
+            control["symbol"] = forms::QuantitySymbol(*quantity);
             control["unit"] = quantity->unit;
         }
         control["text"] = state.text;

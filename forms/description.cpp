@@ -18,6 +18,18 @@ std::string QuantityLabel(const Quantity& quantity) {
     return std::string(i18n::TranslateIn(quantity.labelContext, quantity.label));
 }
 
+std::string QuantitySymbol(const Quantity& quantity) {
+    static constexpr std::string_view kListed = "、";
+    const std::string& symbol = quantity.symbol;
+    std::string listed;
+    size_t start = 0;
+    for (size_t at; (at = symbol.find(kListed, start)) != std::string::npos; start = at + kListed.size()) {
+        const std::string one = symbol.substr(start, at - start);
+        listed = start == 0 ? one : i18n::TranslateFormat("{1}、{2}", {listed, one});
+    }
+    return start == 0 ? symbol : i18n::TranslateFormat("{1}、{2}", {listed, symbol.substr(start)});
+}
+
 std::string LabelWithUnit(const Quantity& quantity) {
     std::string text = QuantityLabel(quantity);
     if (!quantity.symbol.empty()) text += " " + quantity.symbol;

@@ -45,6 +45,9 @@ struct Description {
 
 // The quantity's name in the interface's language, in its context.
 std::string QuantityLabel(const Quantity& quantity);
+// The quantity's symbol, several listed as the interface's language lists
+// them ("fsk、fpk", "fsk, fpk"); the symbols themselves are the same in all.
+std::string QuantitySymbol(const Quantity& quantity);
 
 // "计算跨径 l (m)": the name, the symbol and the unit as a label shows them
 // (no parentheses for a dimensionless quantity); the name in the

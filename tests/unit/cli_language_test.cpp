@@ -34,6 +34,11 @@ json WithoutTexts(json report) {
     for (auto& [id, control] : report["controls"].items()) {
         control.erase("label");
         control.erase("items");
+        // Symbols listed together are joined as the language lists them.
+        const std::string symbol = control.value("symbol", std::string());
+        if (symbol.find("、") != std::string::npos || symbol.find(", ") != std::string::npos) {
+            control.erase("symbol");
+        }
         if (control["kind"] != "edit" || IsWord(control) || i18n::HasCjk(control.value("text", ""))) {
             control.erase("text");
         }
@@ -47,6 +52,7 @@ std::vector<std::pair<std::string, std::string>> ReadTexts(const json& report) {
         {"caption", report["caption"].get<std::string>()}};
     for (const auto& [id, control] : report["controls"].items()) {
         texts.emplace_back(id, control["label"].get<std::string>());
+        if (control.contains("symbol")) texts.emplace_back(id + " symbol", control["symbol"].get<std::string>());
         for (const json& item : control.value("items", json::array())) {
             texts.emplace_back(id, item.get<std::string>());
         }
