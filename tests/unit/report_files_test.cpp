@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +19,7 @@
 
 #include "report/document.h"
 #include "report/render/document_files.h"
+#include "zip_parts.h"
 
 namespace {
 
@@ -131,25 +131,7 @@ int PdfPages(const std::string& path) {
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-// The parts of a zip container by name.
-std::map<std::string, std::string> ZipParts(const std::string& path) {
-    std::map<std::string, std::string> parts;
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (archive == nullptr) return parts;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) continue;
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-        if (file == nullptr) continue;
-        std::string bytes(static_cast<size_t>(stat.size), '\0');
-        zip_fread(file, bytes.data(), stat.size);
-        zip_fclose(file);
-        parts[stat.name] = bytes;
-    }
-    zip_close(archive);
-    return parts;
-}
+using test_support::ZipParts;
 
 // The width and height in a PNG's header; {-1, -1} when it is no PNG.
 std::pair<int, int> PngSize(const std::string& png) {
