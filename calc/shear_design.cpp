@@ -120,12 +120,6 @@ bool CShearDesign::CheckSectionSize() const {
     return holds;
 }
 
-void CShearDesign::CalcDetailingSpacing(int kind) {
-    const bool plainStirrups = kind == 1;
-    CalcDetailingSpacing(MinimumStirrupRatio(plainStirrups),
-                         plainStirrups ? i18n::TextToTranslate("R235 箍筋") : i18n::TextToTranslate("HRB335 及以上箍筋"));
-}
-
 void CShearDesign::CalcDetailingSpacing(double leastRatio, const std::string& note) {
     sv = MinimumRatioSpacing(leastRatio);
     if (steps) {
@@ -280,20 +274,8 @@ Check CShearDesign::ShareCheck() const {
     return check;
 }
 
-double CShearDesign::MinimumStirrupRatio(bool plainStirrups) {
-    return plainStirrups ? 0.0018 : 0.0012;
-}
-
-double CShearDesign::MinimumRatioSpacing(bool plainStirrups) const {
-    return MinimumRatioSpacing(MinimumStirrupRatio(plainStirrups));
-}
-
 double CShearDesign::MinimumRatioSpacing(double leastRatio) const {
     return nsv * BarAreaMm2(dsv) / (b * leastRatio);
-}
-
-Check CShearDesign::StirrupRatioCheck(bool plainStirrups, bool byDetailing) const {
-    return StirrupRatioCheck(MinimumStirrupRatio(plainStirrups), byDetailing);
 }
 
 Check CShearDesign::StirrupRatioCheck(double leastRatio, bool byDetailing) const {

@@ -33,12 +33,9 @@ public:
     // writes them: a shear on the upper limit is carried, one on the lower
     // limit needs detailing stirrups only.
     bool CheckSectionSize() const;
-    // Stirrup spacing from the minimum stirrup ratio: kind 1 for R235
-    // stirrups, 2 for any other steel (the code's value for HRB335).
-    void CalcDetailingSpacing(int kind);
-    // The same from a least ratio given as a fraction (the value of the
-    // stirrup steel in the edition's table); the note of its step names the
-    // steel ("HPB300 箍筋").
+    // Stirrup spacing from the least stirrup ratio, a fraction (the value of
+    // the stirrup steel in the edition's table: codedata's stirrup minima);
+    // the note of its step names the steel ("HPB300 箍筋").
     void CalcDetailingSpacing(double leastRatio, const std::string& note);
     // sv from the share xis.
     void CalcStirrupSpacing();
@@ -58,16 +55,10 @@ public:
     Check SectionLowerCheck() const;
     // ξs ≥ 60 %, the least share of concrete and stirrups (5.2.11; 2018 5.2.13).
     Check ShareCheck() const;
-    // The least stirrup ratio: 0.18 % for plain R235 stirrups, 0.12 % for
-    // the ribbed grades (JTG D62-2004 9.3.13), as a fraction.
-    static double MinimumStirrupRatio(bool plainStirrups);
-    // The spacing at which the stirrups give that ratio, mm.
-    double MinimumRatioSpacing(bool plainStirrups) const;
-    // The spacing at which they give a least ratio (a fraction), mm.
+    // The spacing at which the stirrups give a least ratio (a fraction), mm.
     double MinimumRatioSpacing(double leastRatio) const;
     // ρsv = Asv/(sv·b) ≥ the least ratio, in %; 按构造 when the spacing was
     // set by the minimum (detailing alone).
-    Check StirrupRatioCheck(bool plainStirrups, bool byDetailing) const;
     Check StirrupRatioCheck(double leastRatio, bool byDetailing) const;
     // sv ≤ min(h/2, 400 mm) (9.3.13; 2018 9.3.12).
     Check StirrupSpacingCheck() const;

@@ -299,7 +299,9 @@ bool CShearDlg::ComputeAll(int mode) {
         // The spacing of the least ratio, unless the user gave one.
         if (mode == kShareGiven) {
             if (GetEdition() == codedata::Edition::jtg2004) {
-                s.CalcDetailingSpacing(plainStirrups ? 1 : 2);
+                // The 2004 note names the grades the table's value stands for.
+                s.CalcDetailingSpacing(leastRatio, plainStirrups ? i18n::TextToTranslate("R235 箍筋")
+                                                                 : i18n::TextToTranslate("HRB335 及以上箍筋"));
             } else {
                 s.CalcDetailingSpacing(leastRatio,
                                        i18n::TranslateFormat("{1} 箍筋", {stirrupName}));

@@ -128,9 +128,9 @@ TEST(ShearDesign, BothLimitsAreStrict) {
 
 TEST(ShearDesign, DetailingSpacingFromTheMinimumStirrupRatio) {
     calc::CShearDesign s = Defaults();
-    s.CalcDetailingSpacing(1);  // 0.18 %
+    s.CalcDetailingSpacing(0.0018, "R235 箍筋");
     EXPECT_NEAR(s.sv, 111.701, 0.001);
-    s.CalcDetailingSpacing(2);  // 0.12 %
+    s.CalcDetailingSpacing(0.0012, "HRB335 及以上箍筋");
     EXPECT_NEAR(s.sv, 167.552, 0.001);
 }
 
