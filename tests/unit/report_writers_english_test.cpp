@@ -91,7 +91,7 @@ TEST(ReportWritersInEnglish, EveryReasonIsInTheInterfacesLanguage) {
         "file";
     const std::string missing = directory + "/missing/report.docx";
     const std::string docx = directory + "/report.docx";
-    const std::string pdf = directory + "/report.pdf";
+    [[maybe_unused]] const std::string pdf = directory + "/report.pdf";  // not without the PDF writer
     const std::vector<Refusal> refusals = {
         {"an unknown type", directory + "/report.txt", DocumentWith({}),
          "不支持“.txt”类型的文件；" + formats,
@@ -118,12 +118,14 @@ TEST(ReportWritersInEnglish, EveryReasonIsInTheInterfacesLanguage) {
          "无法保存 Word 文档：“Figure 2 Elevation”图形无法绘制（",
          "Could not save the Word document: “Figure 2 Elevation”: the figure cannot be drawn (",
          false},
+#if !defined(TAVRIN_REPORT_NO_PDF)  // a build without the PDF writer refuses every PDF alike
         {"PDF: an uncaptioned figure without a size", pdf, DocumentWith({SizelessFigure()}),
          "无法保存 PDF 文档：图图形没有给出尺寸",
          "Could not save the PDF document: the figure gives no size"},
         {"PDF: an uncaptioned figure that cannot be read", pdf, DocumentWith({BrokenFigure("")}),
          "无法保存 PDF 文档：图图形无法绘制（",
          "Could not save the PDF document: the figure cannot be drawn (", false},
+#endif
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
