@@ -84,6 +84,9 @@ struct FaceSteel {
     // The distance means nothing without bars (a′s of a member without
     // compression steel): then it is not drawn either.
     bool levelWithoutBars = true;
+    // The top face is in tension too (axial tension): its edge is no
+    // compression edge.
+    bool topInTension = false;
 };
 
 struct SectionPlan {
@@ -150,7 +153,8 @@ void LayFaces(SectionPlan& plan, const std::vector<FaceSteel>& faces) {
         }
         if (!group.rows.keepsCentroid) {
             plan.notes.push_back(i18n::TranslateFormat(
-                face.top ? "{1} 排成 {2} 层，按保护层 {3} mm 排列时重心距受压边 {4} mm，大于计算所取 {5}={6} mm"
+                face.top && !face.topInTension
+                         ? "{1} 排成 {2} 层，按保护层 {3} mm 排列时重心距受压边 {4} mm，大于计算所取 {5}={6} mm"
                          : "{1} 排成 {2} 层，按保护层 {3} mm 排列时重心距受拉边 {4} mm，大于计算所取 {5}={6} mm",
                 {designation, std::to_string(group.rows.rows), MillimetreText(group.rows.faceCover),
                  MillimetreText(group.rows.centroid), face.levelSymbol, MillimetreText(face.distance)}));
@@ -245,7 +249,7 @@ std::optional<Figure> AxialTensionFigure(const FigureInputs& in, double b, doubl
                          : std::nullopt;
     };
     FaceSteel bottom{half(bars->count - top), "受拉钢筋", "", "as", *as, false};
-    FaceSteel upper{half(top), "受拉钢筋", "", "a′s", *asc, true, false};
+    FaceSteel upper{half(top), "受拉钢筋", "", "a′s", *asc, true, false, true};
     const std::optional<SectionOutline> outline = RectOrTee(b, h, std::nullopt, std::nullopt);
     if (!outline) return std::nullopt;
     SectionPlan plan;

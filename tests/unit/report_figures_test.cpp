@@ -616,6 +616,8 @@ TEST(ReportFigures, AxialTensionSteelHalfAtEachFace) {
     EXPECT_EQ(lower, count - count / 2);
     EXPECT_EQ(upper, count / 2);
     EXPECT_NE(figures[0].caption.find("两侧各半示意"), std::string::npos) << figures[0].caption;
+    // Both faces are in tension: no edge is called the compression edge.
+    EXPECT_EQ(figures[0].caption.find("受压边"), std::string::npos) << figures[0].caption;
 }
 
 TEST(ReportFigures, TheRingOfACircularSection) {
