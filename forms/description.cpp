@@ -19,15 +19,7 @@ std::string QuantityLabel(const Quantity& quantity) {
 }
 
 std::string QuantitySymbol(const Quantity& quantity) {
-    static constexpr std::string_view kListed = "、";
-    const std::string& symbol = quantity.symbol;
-    std::string listed;
-    size_t start = 0;
-    for (size_t at; (at = symbol.find(kListed, start)) != std::string::npos; start = at + kListed.size()) {
-        const std::string one = symbol.substr(start, at - start);
-        listed = start == 0 ? one : i18n::TranslateFormat("{1}、{2}", {listed, one});
-    }
-    return start == 0 ? symbol : i18n::TranslateFormat("{1}、{2}", {listed, symbol.substr(start)});
+    return i18n::JoinTexts(i18n::SplitChineseList(quantity.symbol), i18n::TextToTranslate("{1}、{2}"));
 }
 
 std::string LabelWithUnit(const Quantity& quantity) {

@@ -15,9 +15,9 @@ bool IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);   // the supplementary ideographic planes
 }
 
-}  // namespace
-
-bool HasCjk(std::string_view utf8) {
+// Whether any character of the UTF-8 text is one that the test takes.
+template <class Test>
+bool HasCharacter(std::string_view utf8, Test test) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
@@ -26,10 +26,19 @@ bool HasCjk(std::string_view utf8) {
         for (std::size_t k = 1; k < length; ++k) {
             c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         }
-        if (IsCjk(c)) return true;
+        if (test(c)) return true;
         i += length;
     }
     return false;
+}
+
+}  // namespace
+
+bool HasCjk(std::string_view utf8) { return HasCharacter(utf8, IsCjk); }
+
+bool HasIdeograph(std::string_view utf8) {
+    return HasCharacter(
+        utf8, [](char32_t c) { return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF); });
 }
 
 }  // namespace i18n

@@ -12,5 +12,8 @@ namespace i18n {
 // compatibility signs, and the full-width forms (（），：！). Roman numerals
 // (Ⅰ–Ⅳ), Greek letters and the signs of formulas are none of them.
 bool HasCjk(std::string_view utf8);
+// Whether it holds a Chinese word: a unified ideograph (with extension A),
+// not merely Chinese punctuation such as "（）" or "、".
+bool HasIdeograph(std::string_view utf8);
 
 }  // namespace i18n

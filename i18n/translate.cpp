@@ -124,4 +124,24 @@ void MsgidRecorder::Record(std::string_view context, std::string_view msgid) {
     entries_.push_back(Entry{std::string(context), std::string(msgid), place_});
 }
 
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view joinPattern) {
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        joined = i == 0 ? texts[i] : TranslateFormat(joinPattern, {joined, texts[i]});
+    }
+    return joined;
+}
+
+std::vector<std::string> SplitChineseList(std::string_view list) {
+    static constexpr std::string_view kEnumerationComma = "、";
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (size_t at; (at = list.find(kEnumerationComma, start)) != std::string_view::npos;
+         start = at + kEnumerationComma.size()) {
+        items.emplace_back(list.substr(start, at - start));
+    }
+    items.emplace_back(list.substr(start));
+    return items;
+}
+
 }  // namespace i18n

@@ -58,6 +58,13 @@ std::string_view TranslateIn(std::string_view context, std::string_view msgid);
 // pattern with each placeholder {N} (N from 1) replaced by the N-th argument;
 // a brace that opens no placeholder of an argument given stays as it is.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// Texts joined as the language lists them: each pair by the translated
+// pattern joinPattern ("{1}、{2}" lists, "{1}；{2}" parts of a sentence),
+// left to right; the one text itself, or "" for none.
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view joinPattern);
+// The items of a Chinese list ("fsk、fpk"), at the enumeration comma.
+std::vector<std::string> SplitChineseList(std::string_view list);
+
 // FormatText of the translated msgid.
 std::string TranslateFormat(std::string_view msgid,
                             std::initializer_list<std::string_view> arguments);

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "i18n/script.h"
 #include "i18n/translate.h"
 
 namespace report {
@@ -18,15 +19,6 @@ std::string BothTexts(const std::string& chinese, const std::string& english) {
 void JoinTexts(std::vector<std::string>& chinese, const std::vector<std::string>& english) {
     if (chinese.size() != english.size()) return;
     for (size_t i = 0; i < chinese.size(); ++i) chinese[i] = BothTexts(chinese[i], english[i]);
-}
-
-// A Chinese ideograph (U+4000–U+9FFF: a UTF-8 sequence led by 0xE4…0xE9),
-// not merely Chinese punctuation such as "（）".
-bool HoldsChineseWords(const std::string& text) {
-    for (unsigned char byte : text) {
-        if (byte >= 0xE4 && byte <= 0xE9) return true;
-    }
-    return false;
 }
 
 bool SameKinds(const std::vector<Block>& a, const std::vector<Block>& b) {
@@ -94,7 +86,7 @@ Document BilingualDocument(Document chinese, const Document& english) {
             // has its English beneath, as a paragraph has.
             const Formula& formula = std::get<Formula>(block);
             const Formula& translated = std::get<Formula>(other);
-            const bool words = HoldsChineseWords(formula.symbol) || HoldsChineseWords(formula.result);
+            const bool words = i18n::HasIdeograph(formula.symbol) || i18n::HasIdeograph(formula.result);
             const bool differs =
                 translated.symbol != formula.symbol || translated.result != formula.result;
             both.blocks.push_back(std::move(block));

@@ -284,10 +284,7 @@ std::string ModeLine(const forms::CDialog& dialog) {
                                                 "{1}：{2}", {i18n::Translate(title), choice}));
         }
     }
-    std::string line;
-    for (const std::string& part : parts)
-        line = line.empty() ? part : i18n::TranslateFormat("{1}；{2}", {line, part});
-    return line;
+    return i18n::JoinTexts(parts, i18n::TextToTranslate("{1}；{2}"));
 }
 
 // The 计算依据 line: the codes of the dialog's edition, then the clauses
@@ -310,18 +307,14 @@ std::string Basis(const forms::CDialog& dialog, const std::vector<calc::Step>& s
             codes.push_back(code);
         }
     }
-    std::string basis;
-    for (const std::string& code : codes) {
-        basis = basis.empty() ? CodeWithTitle(code)
-                              : i18n::TranslateFormat("{1}、{2}", {basis, CodeWithTitle(code)});
-    }
+    std::vector<std::string> titled;
+    for (const std::string& code : codes) titled.push_back(CodeWithTitle(code));
+    std::string basis = i18n::JoinTexts(titled, i18n::TextToTranslate("{1}、{2}"));
     if (!clauses.empty()) {
-        std::string numbers;
-        for (const std::string& clause : clauses) {
-            const std::string number = ClauseNumber(clause, edition);
-            numbers = numbers.empty() ? number : i18n::TranslateFormat("{1}、{2}", {numbers, number});
-        }
-        basis = i18n::TranslateFormat("{1}；所用条文：{2}", {basis, numbers});
+        std::vector<std::string> numbers;
+        for (const std::string& clause : clauses) numbers.push_back(ClauseNumber(clause, edition));
+        basis = i18n::TranslateFormat("{1}；所用条文：{2}",
+                                      {basis, i18n::JoinTexts(numbers, i18n::TextToTranslate("{1}、{2}"))});
     }
     return basis;
 }

@@ -63,11 +63,8 @@ bool Overlap(const std::vector<BarCentre>& centres, double diameter) {
 std::string Captioned(const std::string& title, const std::vector<std::string>& notes) {
     const std::string caption(i18n::Translate(title));
     if (notes.empty()) return caption;
-    std::string joined;
-    for (const std::string& note : notes) {
-        joined = joined.empty() ? note : i18n::TranslateFormat("{1}；{2}", {joined, note});
-    }
-    return i18n::TranslateFormat("{1}（注：{2}）", {caption, joined});
+    return i18n::TranslateFormat("{1}（注：{2}）",
+                                 {caption, i18n::JoinTexts(notes, i18n::TextToTranslate("{1}；{2}"))});
 }
 
 // --- rectangular and T sections with rows of bars --------------------------------
@@ -184,13 +181,15 @@ std::optional<SectionOutline> RectOrTee(double b, double h, std::optional<double
     return o;
 }
 
+// notes: what the caption says before the notes of the bars' layout.
 std::optional<Figure> FaceSteelFigure(SectionOutline outline, const std::vector<FaceSteel>& faces,
-                                      const std::string& title) {
+                                      const std::string& title, std::vector<std::string> notes = {}) {
     for (const FaceSteel& face : faces) {
         if (!(face.distance > 0) || face.distance >= outline.h) return std::nullopt;
     }
     SectionPlan plan;
     plan.drawing.outline = outline;
+    plan.notes = std::move(notes);
     LayFaces(plan, faces);
     const bool anyBars = !plan.drawing.bars.empty();
     return DrawSection(plan.drawing, Captioned(anyBars ? title : "截面尺寸图", plan.notes));
@@ -240,7 +239,7 @@ std::optional<Figure> RectEccFigure(const FigureInputs& in) {
 // (and no A′s), which the drawing sets half at each face, as it is placed.
 std::optional<Figure> AxialTensionFigure(const FigureInputs& in, double b, double h) {
     const auto as = in.Millimetres("as"), asc = in.Millimetres("a's");
-    if (!as || !asc || *as + *asc >= h) return std::nullopt;
+    if (!as || !asc || *as + *asc >= h) return std::nullopt;  // as TwoFacesFigure
     const std::optional<BarGroup> bars = Bars(in, "nt", in.ListNumber("dt"), "As");
     if (!bars) return std::nullopt;
     const int top = bars->count / 2;
@@ -252,14 +251,9 @@ std::optional<Figure> AxialTensionFigure(const FigureInputs& in, double b, doubl
     FaceSteel upper{half(top), "受拉钢筋", "", "a′s", *asc, true, false, true};
     const std::optional<SectionOutline> outline = RectOrTee(b, h, std::nullopt, std::nullopt);
     if (!outline) return std::nullopt;
-    SectionPlan plan;
-    plan.drawing.outline = *outline;
-    LayFaces(plan, {bottom, upper});
-    plan.notes.insert(plan.notes.begin(),
-                      i18n::TranslateFormat("轴心受拉：As = {1}，图中两侧各半示意",
-                                            {Designation(bars->count, bars->diameter)}));
-    const bool anyBars = !plan.drawing.bars.empty();
-    return DrawSection(plan.drawing, Captioned(anyBars ? "截面配筋图" : "截面尺寸图", plan.notes));
+    return FaceSteelFigure(*outline, {bottom, upper}, "截面配筋图",
+                           {i18n::TranslateFormat("轴心受拉：As = {1}，图中两侧各半示意",
+                                                  {Designation(bars->count, bars->diameter)})});
 }
 
 std::optional<Figure> TensionFigure(const FigureInputs& in) {

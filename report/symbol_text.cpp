@@ -6,7 +6,6 @@
 namespace report {
 namespace {
 
-constexpr char kEnumerationComma[] = "、";
 // Stands for a comma inside a subscript while SymbolMarkup reads the name:
 // a character it takes as part of a name, and that no symbol holds.
 constexpr char kSubscriptComma[] = "‚";
@@ -29,16 +28,9 @@ std::string OneSymbol(const std::string& symbol) {
 std::string SymbolText(std::string_view symbol) {
     // The symbols listed are joined as the report's language lists things
     // ("f_{sk}、f_{pk}", "f_{sk}, f_{pk}").
-    std::string markup;
-    const std::string text(symbol);
-    size_t start = 0;
-    for (size_t comma; (comma = text.find(kEnumerationComma, start)) != std::string::npos;) {
-        const std::string one = OneSymbol(text.substr(start, comma - start));
-        markup = start == 0 ? one : i18n::TranslateFormat("{1}、{2}", {markup, one});
-        start = comma + std::string(kEnumerationComma).size();
-    }
-    const std::string last = OneSymbol(text.substr(start));
-    return start == 0 ? last : i18n::TranslateFormat("{1}、{2}", {markup, last});
+    std::vector<std::string> symbols = i18n::SplitChineseList(symbol);
+    for (std::string& one : symbols) one = OneSymbol(one);
+    return i18n::JoinTexts(symbols, i18n::TextToTranslate("{1}、{2}"));
 }
 
 }  // namespace report

@@ -29,17 +29,6 @@ std::unique_ptr<forms::CDialog> OpenFlexural(forms::DialogHost& host) {
     return dialog;
 }
 
-// A character of the CJK unified ideographs (U+4E00–U+9FFF: E4 B8 80 to E9 BF BF).
-bool HasHan(const std::string& utf8) {
-    for (size_t i = 0; i + 2 < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead == 0xE4 ? static_cast<unsigned char>(utf8[i + 1]) >= 0xB8
-                         : (lead > 0xE4 && lead <= 0xE9))
-            return true;
-    }
-    return false;
-}
-
 template <typename T>
 std::vector<const T*> Blocks(const Document& document) {
     std::vector<const T*> found;
@@ -89,7 +78,7 @@ TEST(ReportLanguage, ChineseIsTheReportAsBeforeAndEnglishHasNoChineseOfItsOwn) {
     for (const report::Figure* figure : Blocks<report::Figure>(english)) {
         EXPECT_FALSE(i18n::HasCjk(figure->caption)) << figure->caption;
         // Its legend may space its lines with an ideographic space, no word.
-        EXPECT_FALSE(HasHan(figure->svg));
+        EXPECT_FALSE(i18n::HasIdeograph(figure->svg));
     }
     // The step notes; the checks' own texts are their dialog's.
     const auto paragraphs = Blocks<report::Paragraph>(english);
